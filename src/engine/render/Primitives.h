@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+namespace Engine {
+
+class Mesh;
+
+/// Shapes around the origin that fill a box of size 1.
+enum class Primitive {
+    Quad,   ///< Upright, facing -z.
+    Plane,  ///< Level, facing up.
+    Cube,
+    Sphere,
+    Cylinder,  ///< Along y.
+};
+
+/// Replaces the mesh by the shape, with normals, tangents and texture coordinates. `segments` is the number of cells
+/// along a flat side (1 by default) or around a round one (32). Raises `OutOfRangeError` for too few.
+void BuildPrimitive(Mesh& mesh, Primitive shape, std::optional<int> segments = {});
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "engine/assets/Asset.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/PictureFile.h"
+
+namespace Engine {
+
+enum class TextureFilter { Linear, Nearest };
+enum class TextureWrap { Clamp, Repeat };
+
+/// A picture that shaders sample and code may read and write; (0, 0) is its bottom-left corner.
+///
+/// It loads from a ".png", ".jpg" or ".svg" file. A JSON file of the same stem may add
+/// {"type": "Texture", "wrap": "Repeat", "filter": "Nearest", "scale": 2}, where "scale" enlarges an SVG.
+/// Decoding waits for the first use of the pixels and uploading for the first draw, so a run that never draws pays for
+/// neither.
+class Texture : public Asset {
+public:
+    /// Raises `ArgumentError` for a size below 1 by 1.
+    explicit Texture(Vec2i size, Color32 fill = Color::Clear());
+    explicit Texture(Bitmap pixels);
+    /// Drawn with mipmaps.
+    explicit Texture(PictureFile file, float scale = 1.f);
+    ~Texture() override;
+
+    /// One opaque white pixel.
+    static Texture& White();
+
+    Vec2i Size() const { return m_Size; }
+    int Width() const { return m_Size.x; }
+    int Height() const { return m_Size.y; }
+
+    TextureFilter Filter() const { return m_Filter; }
+    void SetFilter(TextureFilter filter);
+    TextureWrap Wrap() const { return m_Wrap; }
+    void SetWrap(TextureWrap wrap);
+
+    /// Includes the changes that are not applied yet. The reference lasts until the next change.
+    virtual const Bitmap& Pixels();
+    /// Raises `OutOfRangeError`.
+    Color GetPixel(int x, int y) { return Pixels().At(x, y).ToColor(); }
+
+    /// These change the pixels in memory; they are drawn after `Apply`. Errors are those of `Bitmap::Paste`.
+    void SetPixel(int x, int y, Color32 color) { SetPixels({x, y, 1, 1}, {&color, 1}); }
+    void SetPixels(std::span<const Color32> pixels) { SetPixels({0, 0, m_Size.x, m_Size.y}, pixels); }
+    void SetPixels(PixelRect block, std::span<const Color32> pixels);
+    void Fill(Color32 color);
+    /// Lets the changes so far be drawn. Only the rectangle around them is uploaded, and not before the next draw.
+    void Apply();
+
+    /// For the drawing code: the GL texture, brought up to date. It changes the active unit's binding.
+    virtual std::uint32_t DeviceHandle();
+
+protected:
+    Texture() = default;
+
+    /// Binds the GL texture, making it first if need be, and returns whether it is new and so has no storage.
+    bool BindOrCreate();
+    void ReleaseDeviceTexture();
+
+    Vec2i m_Size{1};
+    Bitmap m_Pixels;
+    std::uint32_t m_Handle = 0;
+
+private:
+    void BeginChange(PixelRect block);
+    void Upload(bool whole);
+
+    std::optional<PictureFile> m_File;  ///< Until it is decoded.
+    std::optional<Bitmap> m_Applied;  ///< What is to be drawn, while the pixels are ahead of it and it is not uploaded.
+    PixelRect m_Changed;              ///< Since the last `Apply`.
+    PixelRect m_Stale;                ///< Applied but not uploaded.
+    TextureFilter m_Filter = TextureFilter::Linear;
+    TextureWrap m_Wrap = TextureWrap::Clamp;
+    bool m_FromFile = false;
+    bool m_SamplingStale = true;
+};
+
+}  // namespace Engine
