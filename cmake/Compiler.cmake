@@ -8,7 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Contraction stays off so that a seed and a replay give the same numbers on every processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
-add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL
+# SDL asks for _REENTRANT, and a precompiled header serves only code built with the same symbols.
+add_compile_definitions(_REENTRANT GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL
                         $<$<CONFIG:Debug>:DEBUG> $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 
 if(KESTRUNE_SANITIZE)

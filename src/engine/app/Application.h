@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Event.h"
+
+/// Facts about the running program. The name, version and identifier come from assets/project.json.
+namespace Engine::Application {
+
+const std::string& Name();
+const std::string& Version();
+const std::string& Identifier();
+
+/// Two lower-case letters, "en" or "zh": the --language option, or else the system's language.
+const std::string& Language();
+/// For tests, and for tools that picture several languages. It tells nobody.
+void SetLanguage(std::string language);
+
+/// The folder of the player's files. It may not exist yet.
+const std::filesystem::path& DataFolder();
+/// The program's own assets; in a checkout, the project's assets/ folder.
+const std::filesystem::path& AssetFolder();
+/// The folder that holds the program's bin/ and assets/.
+std::filesystem::path InstallFolder();
+
+/// Built with the symbol DEBUG.
+bool IsDebugBuild();
+bool IsHeadless();
+bool HasFocus();
+bool IsPaused();
+
+/// The program ends after this frame.
+void Quit();
+bool QuitRequested();
+
+/// Raised once as the program ends, before the components hear of it.
+extern Event<> OnQuitting;
+
+}  // namespace Engine::Application

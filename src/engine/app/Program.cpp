@@ -1,0 +1,113 @@
+#include "engine/app/Program.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr double HEADLESS_FRAME = 1.0 / 60.0;
+constexpr double PAUSED_FRAME = 0.1;
+constexpr int LARGEST_SIDE = 8192;
+
+struct CommandLine {
+    RuntimeOptions runtime;
+    std::optional<std::int64_t> frames;
+    std::filesystem::path screenshot;
+};
+
+volatile std::sig_atomic_t s_Interrupted = 0;
+
+std::filesystem::path UserDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return data;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share";
+}
+
+Vec2i ParseSize(const std::string& text) {
+    Vec2i size;
+    char extra;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &extra) != 2 || std::min(size.x, size.y) < 1 ||
+        std::max(size.x, size.y) > LARGEST_SIDE) {
+        throw CLI::ValidationError("--size", "expected WxH, each from 1 to 8192, such as 540x960");
+    }
+    return size;
+}
+
+/// None when only the help was asked for.
+std::optional<CommandLine> Parse(const Program& program, int argc, char** argv) {
+    CommandLine line;
+    line.runtime.dataFolder = UserDataFolder() / program.dataFolderName;
+    CLI::App app(program.description);
+    app.add_option("--data-dir", line.runtime.dataFolder, "Where the save and settings live")->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { line.runtime.size = ParseSize(text); },
+           "The window's size in pixels")
+        ->type_name("WxH");
+    app.add_option("--language", line.runtime.language, "Instead of the system's language")
+        ->check(CLI::IsMember({"en", "fr", "it", "es", "de", "zh"}));
+    app.add_flag("--headless", line.runtime.headless, "No window and no sound; 1/60 s a frame, as fast as it can");
+    app.add_option("--frames", line.frames, "Quit after that many frames")
+        ->type_name("N")
+        ->check(CLI::Range(1, INT32_MAX));
+    app.add_option("--screenshot", line.screenshot, "Save the last frame as PNG")->type_name("FILE");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        app.exit(help);
+        return std::nullopt;
+    }
+    return line;
+}
+
+/// Measures frames, and sleeps out those that no vertical sync has held back.
+class FramePacer {
+public:
+    double NextFrame() {
+        const Duration interval(Application::IsPaused() ? PAUSED_FRAME : Window::RefreshInterval());
+        if (Clock::now() - m_Last < 0.8 * interval) std::this_thread::sleep_until(m_Last + interval);
+        const Clock::time_point now = Clock::now();
+        return Duration(now - std::exchange(m_Last, now)).count();
+    }
+
+private:
+    Clock::time_point m_Last = Clock::now();
+};
+
+void Run(const Program& program, const CommandLine& line) {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { s_Interrupted = 1; });
+    Runtime runtime(line.runtime, program.modules);
+    Scene::Load(program.scene);
+    FramePacer pacer;
+    for (std::int64_t frame = 0; frame != line.frames && !s_Interrupted && !Application::QuitRequested(); ++frame) {
+        runtime.Step(line.runtime.headless || frame == 0 ? HEADLESS_FRAME : pacer.NextFrame());
+    }
+}
+
+}  // namespace
+
+int RunProgram(const Program& program, int argc, char** argv) {
+    const bool succeeded = Guarded({}, [&] {
+        if (const auto line = Parse(program, argc, argv)) Run(program, *line);
+    });
+    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace Engine

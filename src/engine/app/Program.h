@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Registry.h"
+
+namespace Engine {
+
+/// What a `main` says about itself.
+struct Program {
+    std::string description;
+    std::vector<RegisterFunction> modules;
+    /// The default data folder, under $XDG_DATA_HOME.
+    std::string dataFolderName;
+    std::string scene;
+};
+
+/// Reads the shared command line (--data-dir, --size, --language, --headless, --frames, --screenshot), loads the scene
+/// and runs frames until the program quits. Returns the exit status; a failure to start gives one line and a non-zero
+/// status. Closing the window, SIGINT and SIGTERM are a quit.
+int RunProgram(const Program& program, int argc, char** argv);
+
+}  // namespace Engine

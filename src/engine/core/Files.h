@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine::Files {
+
+/// The whole file; none when it is missing or cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// The one way files are written: missing folders are made, then temporary file, check, sync, rename. A failure keeps
+/// the old file and returns false. It is logged once per file, until a write to that file succeeds again.
+bool Write(const std::filesystem::path& file, std::string_view bytes);
+
+/// Renames a file that could not be understood to a free name beside it, and returns that name; none on failure.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+
+/// `folder / relative` for a name that comes from outside. Raises `ArgumentError` when it leads out of the folder.
+std::filesystem::path Inside(const std::filesystem::path& folder, std::string_view relative);
+
+}  // namespace Engine::Files

@@ -1,0 +1,113 @@
+#include "engine/platform/Preferences.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+namespace Engine::Preferences {
+
+namespace {
+
+std::filesystem::path s_File;  ///< Empty when nothing may be written.
+Json s_Values = Json::object();
+bool s_Changed = false;
+
+const Json& Find(std::string_view key) {
+    static const Json MISSING;
+    const auto found = s_Values.find(std::string(key));
+    return found == s_Values.end() ? MISSING : *found;
+}
+
+void Set(std::string_view key, Json value) {
+    Json& stored = s_Values[std::string(key)];
+    if (stored.type() == value.type() && stored == value) return;
+    stored = std::move(value);
+    s_Changed = true;
+}
+
+Json ReadStore(const std::filesystem::path& file) {
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) throw FormatError("it cannot be opened");
+    Json values = ParseJson(*text);
+    if (!values.is_object()) throw FormatError("it is not a JSON object");
+    return values;
+}
+
+}  // namespace
+
+bool HasKey(std::string_view key) {
+    return !Find(key).is_null();
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const Json& value = Find(key);
+    return value.is_string() ? value.get<std::string>() : std::string(fallback);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const Json& value = Find(key);
+    return value.is_number_integer() ? TruncateToInt(value.get<double>()) : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const Json& value = Find(key);
+    return value.is_number() ? value.get<float>() : fallback;
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, value);
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void DeleteKey(std::string_view key) {
+    if (s_Values.erase(std::string(key)) > 0) s_Changed = true;
+}
+
+void DeleteAll() {
+    s_Values.clear();
+    s_Changed = true;
+}
+
+std::string SetAside(std::string_view key) {
+    std::string aside = fmt::format("{}.unreadable", key);
+    for (int number = 2; HasKey(aside); ++number) aside = fmt::format("{}.unreadable{}", key, number);
+    Set(aside, Find(key));
+    DeleteKey(key);
+    return aside;
+}
+
+void Save() {
+    // After a failure the next change tries again, with everything: the store is always written whole.
+    if (std::exchange(s_Changed, false) && !s_File.empty()) Files::Write(s_File, FormatJson(s_Values, true) + "\n");
+}
+
+void Open(const std::filesystem::path& file) {
+    s_File = file;
+    s_Values = Json::object();
+    s_Changed = false;
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) return;
+    try {
+        s_Values = ReadStore(file);
+    } catch (const FormatError&) {
+        // The parser's own message is left out, because it quotes the file.
+        const auto aside = Files::SetAside(file);
+        if (!aside) s_File.clear();
+        Log::Warning(fmt::format("{} cannot be read. {}", file.string(),
+                                 aside ? "It is kept as " + aside->filename().string() + ", and a new one is started."
+                                       : "It cannot be moved either, so nothing will be saved."));
+    }
+}
+
+}  // namespace Engine::Preferences

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// The persistent key-value store: prefs.json in the data folder, one flat JSON object.
+///
+/// Changes reach the disk by the end of the frame, whether or not anyone calls `Save`. A getter gives its fallback when
+/// the key is missing or holds another kind of value.
+namespace Engine::Preferences {
+
+bool HasKey(std::string_view key);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0.f);
+
+void SetString(std::string_view key, std::string_view value);
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Moves a value that its reader cannot understand to a free key that starts with the same name, and returns that key.
+std::string SetAside(std::string_view key);
+
+/// Writes the changes now, if there are any. A failure is logged once and keeps the old file.
+void Save();
+
+/// For the runtime: replaces the store by the file's. An unreadable file is kept under another name, with a warning.
+void Open(const std::filesystem::path& file);
+
+}  // namespace Engine::Preferences
