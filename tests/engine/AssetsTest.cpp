@@ -58,7 +58,8 @@ protected:
 };
 
 TEST_F(AssetsTest, AnIncludedTemplateTakesOverridesAndKeepsItsOwnReferences) {
-    WriteAsset("parts/Pair.json", R"({"rect": {"size": [10, 20]}, "components": {"Thing": {"count": 1, "link": "Inner"}},
+    WriteAsset("parts/Pair.json",
+               R"({"rect": {"size": [10, 20]}, "components": {"Thing": {"count": 1, "link": "Inner"}},
         "children": [{"name": "Inner", "components": {"Thing": {"mood": "Wild"}, "Thing#second": {}}}, {"name": "Extra"}]})");
     LoadObjects(R"([{"template": "parts/Pair"},
         {"name": "Changed", "template": "Pair", "layer": "UI", "rect": {"position": [3, 4]},
@@ -185,7 +186,8 @@ TEST_F(AssetsTest, RecordsRoundTripWithTheirHooksAndRefuseWhatDoesNotFit) {
 
     EXPECT_EQ(FromJson<Save>(R"({"Newer": 1})").level, 1);
     EXPECT_EQ(FromXml<Save>("<Save><Newer/><Level> 4 </Level></Save>", "Save").level, 4);
-    for (const char* bad : {"", "<Save>", "<Other/>", "<Save><Level>2147483648</Level></Save>", "<Save><Level/></Save>"}) {
+    for (const char* bad :
+         {"", "<Save>", "<Other/>", "<Save><Level>2147483648</Level></Save>", "<Save><Level/></Save>"}) {
         EXPECT_THROW(FromXml<Save>(bad, "Save"), FormatError) << bad;
     }
 }

@@ -9,7 +9,8 @@ namespace {
 using namespace Engine;
 
 TEST(Math, EulerAnglesComeBackAsTheSameRotation) {
-    for (const Vec3 angles : {Vec3(10, 20, 30), Vec3(0, 0, 270), Vec3(350, 200, 5), Vec3(90, 40, 10), Vec3(120, 0, 0)}) {
+    for (const Vec3& angles :
+         {Vec3(10, 20, 30), Vec3(0, 0, 270), Vec3(350, 200, 5), Vec3(90, 40, 10), Vec3(120, 0, 0)}) {
         const Quat rotation = FromEuler(angles);
         EXPECT_NEAR(std::abs(glm::dot(rotation, FromEuler(ToEuler(rotation)))), 1.f, 1e-5f) << angles.x;
     }

@@ -1,11 +1,10 @@
-#include "engine/platform/Preferences.h"
-
 #include <csignal>
 
 #include <sys/resource.h>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Files.h"
+#include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -41,7 +40,8 @@ TEST_F(PreferencesTest, ChangesReachTheDiskByTheEndOfTheFrameWithoutAnyFlush) {
 
 TEST_F(PreferencesTest, UnreadableStoresAreEachKeptBesideTheNewOne) {
     Start();
-    for (const auto& [content, keptAs] : {std::pair{"{\"a\": ", ".unreadable"}, {"", ".unreadable2"}, {"[1]", ".unreadable3"}}) {
+    for (const auto& [content, keptAs] :
+         {std::pair{"{\"a\": ", ".unreadable"}, {"", ".unreadable2"}, {"[1]", ".unreadable3"}}) {
         Files::Write(m_File, content);
         Preferences::Open(m_File);
         Preferences::SetInt("a", 1);

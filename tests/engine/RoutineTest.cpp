@@ -71,10 +71,9 @@ TEST_F(RoutineTest, WaitsFollowScaledOrRealTimeOrAnotherRoutine) {
 }
 
 TEST_F(RoutineTest, ARoutineThatEndsItsOwnHostRunsToItsNextWaitAndDropsItsLocals) {
-    const std::function<void()> endings[] = {[&] { m_Host->StopAllRoutines(); },
-                                             [&] { m_Host->Object().SetActive(false); },
-                                             [&] { DestroyImmediate(m_Host); },
-                                             [&] { DestroyImmediate(m_Host->Object()); }};
+    const std::function<void()> endings[] = {
+        [&] { m_Host->StopAllRoutines(); }, [&] { m_Host->Object().SetActive(false); },
+        [&] { DestroyImmediate(m_Host); }, [&] { DestroyImmediate(m_Host->Object()); }};
     for (const auto& ending : endings) {
         m_Host = Spawn<Host>();
         const auto local = std::make_shared<int>();
