@@ -1,12 +1,16 @@
 #include "engine/Register.h"
 
 #include "engine/app/Registry.h"
+#include "engine/physics2d/Register.h"
+#include "engine/tween/Register.h"
 
 namespace Engine {
 
 void Register(Registry& registry) {
     registry.AddLoader<TextAsset>({".txt", ".csv", ".json"},
                                   [](const AssetFile& file) { return std::make_unique<TextAsset>(file.Read()); });
+    RegisterTweens(registry);
+    RegisterPhysics2D(registry);
 }
 
 }  // namespace Engine

@@ -39,7 +39,7 @@ bool IsConvex(std::span<const Vec2> corners) {
 bool IsEar(std::span<const Vec2> corners, std::size_t i) {
     const auto [a, b, c] = CornerAt(corners, i);
     if (Turn(a, b, c) < 0.f) return false;
-    for (const Vec2 point : corners) {
+    for (const Vec2& point : corners) {
         if (point == a || point == b || point == c) continue;
         if (Turn(a, b, point) >= 0.f && Turn(b, c, point) >= 0.f && Turn(c, a, point) >= 0.f) return false;
     }
@@ -51,7 +51,7 @@ bool IsEar(std::span<const Vec2> corners, std::size_t i) {
 void ShapeBuilder::AddPolygon(std::span<const Vec2> outline) {
     std::vector<Vec2> corners;
     corners.reserve(outline.size());
-    for (const Vec2 local : outline) {
+    for (const Vec2& local : outline) {
         const Vec2 point = ToBody(local);
         const auto isNear = [point](Vec2 other) { return glm::distance(point, other) < MIN_LENGTH; };
         if (std::ranges::none_of(corners, isNear)) corners.push_back(point);
@@ -87,7 +87,7 @@ void ShapeBuilder::AddCircle(float radius) {
 void ShapeBuilder::AddEdges(std::span<const Vec2> points, float radius) {
     if (points.empty()) return;
     Vec2 from = ToBody(points.front());
-    for (const Vec2 local : points.subspan(1)) {
+    for (const Vec2& local : points.subspan(1)) {
         const Vec2 to = ToBody(local);
         if (glm::distance(from, to) < MIN_LENGTH) continue;
         b2EdgeShape shape;
