@@ -2,6 +2,7 @@
 
 #include "engine/app/Registry.h"
 #include "engine/physics2d/Register.h"
+#include "engine/render/Register.h"
 #include "engine/tween/Register.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ void Register(Registry& registry) {
                                   [](const AssetFile& file) { return std::make_unique<TextAsset>(file.Read()); });
     RegisterTweens(registry);
     RegisterPhysics2D(registry);
+    RegisterRender(registry);
 }
 
 }  // namespace Engine

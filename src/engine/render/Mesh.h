@@ -38,6 +38,12 @@ public:
     /// The direction of growing u; w is the sign that turns normal x tangent into the direction of growing v.
     const std::vector<Vec4>& Tangents() const { return m_Tangents; }
 
+    /// For any vertex, whether or not the list reaches it.
+    Vec2 UvAt(std::size_t i) const { return i < m_Uvs.size() ? m_Uvs[i] : Vec2(); }
+    Color ColorAt(std::size_t i) const { return i < m_Colors.size() ? m_Colors[i] : Color::White(); }
+    Vec3 NormalAt(std::size_t i) const { return i < m_Normals.size() ? m_Normals[i] : Vec3(); }
+    Vec4 TangentAt(std::size_t i) const { return i < m_Tangents.size() ? m_Tangents[i] : Vec4(); }
+
     /// Also recalculates the bounds.
     void SetVertices(std::span<const Vec3> vertices);
     void SetUvs(std::span<const Vec2> uvs);
@@ -70,7 +76,11 @@ public:
 
 private:
     void BuildFromFields();
+    void CheckSubmesh(int submesh) const;
     void CountVerticesNeeded();
+    void RecalculateBounds();
+    template <class T>
+    void Replace(std::vector<T>& list, std::span<const T> values);
 
     std::vector<Vec3> m_Vertices;
     std::vector<Vec2> m_Uvs;
