@@ -12,6 +12,7 @@
 namespace Bench {
 
 void MeasureFrameLoop();
+void MeasureDrawing();
 
 std::filesystem::path s_DataFolder;
 
@@ -24,6 +25,7 @@ struct Group {
 
 constexpr Group GROUPS[] = {
     {"frame-loop", MeasureFrameLoop},
+    {"drawing", MeasureDrawing},
 };
 
 bool RunInOwnProcess(const Group& group) {
