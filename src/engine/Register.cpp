@@ -1,7 +1,9 @@
 #include "engine/Register.h"
 
 #include "engine/app/Registry.h"
+#include "engine/audio/Register.h"
 #include "engine/physics2d/Register.h"
+#include "engine/platform/Register.h"
 #include "engine/render/Register.h"
 #include "engine/tween/Register.h"
 
@@ -10,9 +12,14 @@ namespace Engine {
 void Register(Registry& registry) {
     registry.AddLoader<TextAsset>({".txt", ".csv", ".json"},
                                   [](const AssetFile& file) { return std::make_unique<TextAsset>(file.Read()); });
+    RegisterPlatform(registry);
     RegisterTweens(registry);
     RegisterPhysics2D(registry);
+<<<<<<< HEAD
     RegisterRender(registry);
+=======
+    RegisterAudio(registry);
+>>>>>>> ce308c0 (wip)
 }
 
 }  // namespace Engine
