@@ -15,11 +15,8 @@ void Register(Registry& registry) {
     RegisterPlatform(registry);
     RegisterTweens(registry);
     RegisterPhysics2D(registry);
-<<<<<<< HEAD
     RegisterRender(registry);
-=======
     RegisterAudio(registry);
->>>>>>> ce308c0 (wip)
 }
 
 }  // namespace Engine

@@ -19,7 +19,7 @@ TEST_F(DictionaryTest, TheFirstVersionKeepsTheLastOfARepeatedKeyAndIgnoresValues
     EXPECT_EQ(table["a"], 2);
 
     EXPECT_TRUE(table.Contains({"b", 0}));
-    EXPECT_TRUE(table.Remove({std::string("b"), 0}));
+    EXPECT_TRUE(table.Remove(V1::StringIntDictionary::Pair{"b", 0}));
     EXPECT_THROW(table["b"], KeyNotFoundError);
     EXPECT_EQ(*table.TryGetValue("a"), 2);
 }
@@ -60,7 +60,7 @@ TEST_F(DictionaryTest, AnEnumKeyedTableLoadsFromASceneAndItsReferencesFollowACop
     const auto copy = Instantiate(Ref<Router>(Get<Router>("Root")));
     EXPECT_EQ(copy->m_Targets[UpdateType::Late].Get(), &copy->GetTransform().Child(0).Object());
 
-    EXPECT_THAT([&] { LoadObjects(R"([{"components": {"Router": {"m_Targets": {"Soon": null}}}}])"); },
+    EXPECT_THAT([&] { LoadObjects(R"([{"components": {"Router": {"m_Targets": {"Soon": "."}}}}])"); },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("Soon")));
 }
 
