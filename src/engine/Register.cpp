@@ -5,7 +5,9 @@
 #include "engine/physics2d/Register.h"
 #include "engine/platform/Register.h"
 #include "engine/render/Register.h"
+#include "engine/text/Register.h"
 #include "engine/tween/Register.h"
+#include "engine/ui/Register.h"
 
 namespace Engine {
 
@@ -17,6 +19,8 @@ void Register(Registry& registry) {
     RegisterPhysics2D(registry);
     RegisterRender(registry);
     RegisterAudio(registry);
+    RegisterText(registry);
+    RegisterUI(registry);
 }
 
 }  // namespace Engine

@@ -52,7 +52,7 @@ private:
     void OnUpdate() override;
     void Set(std::string text, bool notify);
     void Edit();
-    void Insert(std::string_view character);
+    void NotifyChanged();
     bool Accepts(std::string_view character) const;
     void MoveCaret(std::size_t offset);
     void ShowText();

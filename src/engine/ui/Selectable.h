@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -9,7 +10,8 @@ class Graphic;
 
 /// Base of the controls: whether one can be used, and how it shows being hovered, pressed or disabled.
 ///
-/// Stored: "interactable"; "targetGraphic" (by default the object's own), which is multiplied by "hoverColor",
+/// Stored: "interactable"; "targetGraphic" (by default the object's own), which is multiplied by "normalColor",
+/// "hoverColor",
 /// "pressedColor" or "disabledColor"; and "pressTarget", a rectangle that moves by "pressOffset" while pressed.
 /// A derived class that overrides a callback calls the base's.
 class Selectable : public Component,
@@ -42,6 +44,7 @@ protected:
 private:
     bool m_Interactable = true;
     Ref<Graphic> m_TargetGraphic;
+    Color m_NormalColor = Color::White();
     Color m_HoverColor = Color::White();
     Color m_PressedColor{0.88f, 0.88f, 0.88f};
     Color m_DisabledColor{0.8f, 0.8f, 0.8f, 0.6f};
