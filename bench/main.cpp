@@ -13,6 +13,7 @@ namespace Bench {
 
 void MeasureFrameLoop();
 void MeasureDrawing();
+void MeasureUI();
 
 std::filesystem::path s_DataFolder;
 
@@ -26,6 +27,7 @@ struct Group {
 constexpr Group GROUPS[] = {
     {"frame-loop", MeasureFrameLoop},
     {"drawing", MeasureDrawing},
+    {"ui", MeasureUI},
 };
 
 bool RunInOwnProcess(const Group& group) {
