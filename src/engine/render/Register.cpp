@@ -2,6 +2,7 @@
 
 #include "engine/app/Registry.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/ComputeShader.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/FrameRenderer.h"
@@ -56,6 +57,8 @@ void RegisterAssets(Registry& registry) {
     registry.AddLoader<Sprite>(pictures, LoadSprite);
     registry.AddLoader<Texture>(pictures, LoadTexture);
     registry.AddLoader<Shader>({".shader"}, [](const AssetFile& file) { return std::make_unique<Shader>(file); });
+    registry.AddLoader<ComputeShader>({".compute"},
+                                      [](const AssetFile& file) { return std::make_unique<ComputeShader>(file); });
     registry.AddAsset<SpriteDescription>("Sprite");
     registry.AddAsset<TextureDescription>("Texture");
     registry.AddAsset<RenderTexture>();

@@ -27,6 +27,11 @@ int LevelCount(Vec2i size) {
     return std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
 }
 
+Texture& OnePixel(Ref<Texture>& kept, Color color) {
+    if (!kept) kept = Assets::Adopt(std::make_unique<Texture>(Vec2i(1), color)).As<Texture>();
+    return *kept;
+}
+
 }  // namespace
 
 Texture::Texture(Vec2i size, Color32 fill) : Texture(Bitmap(size, fill)) {}
@@ -44,8 +49,12 @@ Texture::~Texture() {
 
 Texture& Texture::White() {
     static Ref<Texture> white;
-    if (!white) white = Assets::Adopt(std::make_unique<Texture>(Vec2i(1), Color::White())).As<Texture>();
-    return *white;
+    return OnePixel(white, Color::White());
+}
+
+Texture& Texture::Clear() {
+    static Ref<Texture> clear;
+    return OnePixel(clear, Color::Clear());
 }
 
 void Texture::SetFilter(TextureFilter filter) {

@@ -28,8 +28,9 @@ public:
     explicit Texture(PictureFile file, float scale = 1.f);
     ~Texture() override;
 
-    /// One opaque white pixel.
+    /// One pixel of that colour.
     static Texture& White();
+    static Texture& Clear();
 
     Vec2i Size() const { return m_Size; }
     int Width() const { return m_Size.x; }

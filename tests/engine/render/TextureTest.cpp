@@ -1,5 +1,6 @@
 #include "engine/core/Errors.h"
 #include "engine/platform/Window.h"
+#include "engine/render/ComputeShader.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
@@ -84,8 +85,33 @@ TEST_F(Textures, MistakesInPicturesShadersAndMaterialsNameTheirFile) {
     EXPECT_THAT([] { Assets::Load<Material>("typo"); }, ThrowsMessage<AssetError>(HasSubstr("_Colour")));
 }
 
+TEST_F(Textures, ComputeKernelsReadAndWriteThemWithTheValuesOfTheirOwnCopy) {
+    WriteAsset("sums.compute", R"(layout(local_size_x = 2, local_size_y = 2) in;
+        uniform float Gain;
+        uniform sampler2D Source;
+        layout(binding = 1, r32f) writeonly uniform image2D Result;
+        #define CELL ivec2(gl_GlobalInvocationID.xy)
+        #pragma kernel Number
+        void main() { imageStore(Result, CELL, vec4(CELL.x + 4 * CELL.y)); }
+        #pragma kernel Amplify
+        void main() { imageStore(Result, CELL, texelFetch(Source, CELL, 0) * Gain); })");
+    const auto shader = Assets::Load<ComputeShader>("sums")->Clone();
+    shader->SetFloat("Gain", -2.f);
+    Assets::Load<ComputeShader>("sums")->SetFloat("Gain", 5.f);
+    EXPECT_THROW(shader->Dispatch(0, 2, 2), InvalidOperationError);
+
+    RenderTexture numbers({4, 4}, TextureFormat::RFloat), result({4, 4}, TextureFormat::RFloat);
+    shader->SetTexture(0, "Result", numbers);
+    shader->SetTexture(1, "Source", numbers);
+    shader->SetTexture(1, "Result", result);
+    shader->Dispatch(0, 2, 2);
+    shader->Dispatch(1, 2, 2);
+    const std::vector<Vec4> values = result.ReadValues();
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(values[i].x, -2.f * i);
+}
+
 TEST_F(Textures, EveryShippedShaderCompiles) {
-    const auto shaders = Assets::LoadAll<Shader>("");
+    const auto shaders = Assets::LoadAll<Shader>("shaders");
     ASSERT_FALSE(shaders.empty());
     for (Ref<Shader> shader : shaders) EXPECT_TRUE(shader->IsSupported()) << shader->Name();
 }
