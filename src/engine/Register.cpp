@@ -3,6 +3,7 @@
 #include "engine/app/Registry.h"
 #include "engine/audio/Register.h"
 #include "engine/physics2d/Register.h"
+#include "engine/physics3d/Register.h"
 #include "engine/platform/Register.h"
 #include "engine/render/Register.h"
 #include "engine/text/Register.h"
@@ -17,6 +18,7 @@ void Register(Registry& registry) {
     RegisterPlatform(registry);
     RegisterTweens(registry);
     RegisterPhysics2D(registry);
+    RegisterPhysics3D(registry);
     RegisterRender(registry);
     RegisterAudio(registry);
     RegisterText(registry);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/AttachedBody.h"
 #include "engine/physics2d/ShapeBuilder.h"
 #include "engine/physics2d/World2D.h"
 #include "engine/scene/Transform.h"
@@ -38,11 +39,7 @@ void Collider2D::SetOffset(Vec2 offset) {
 }
 
 Ref<Rigidbody2D> Collider2D::AttachedBody() const {
-    for (Ref<Transform> transform = GetTransform(); transform; transform = transform->Parent()) {
-        const auto body = transform->GetComponent<Rigidbody2D>();
-        if (body && body->IsActiveAndEnabled()) return body;
-    }
-    return {};
+    return FindAttachedBody<Rigidbody2D>(*this);
 }
 
 int Collider2D::GetContacts(const ContactFilter2D& filter, std::span<Ref<Collider2D>> contacts) const {
