@@ -3,7 +3,8 @@
 #include "engine/app/Registry.h"
 #include "presentation/feedback/HapticsManager.h"
 #include "presentation/feedback/SoundEngine.h"
-#include "presentation/localization/LocalizationEngine.h"
+#include "presentation/localization/LocalizedText.h"
+#include "presentation/localization/LocalizedUIImage.h"
 
 namespace Kestrune::Presentation {
 
@@ -21,6 +22,8 @@ void RegisterLocalization(Engine::Registry& registry) {
     registry.AddEnum<LocalizationEngine::Language>({"ENG", "FRA", "ITA", "SPA", "GER", "CHI"});
     registry.AddEnum<LocalizationEngine::Case>({"Keep", "LowerCase", "UpperCase", "Capitalize"});
     registry.AddComponent<LocalizationEngine>();
+    registry.AddComponent<LocalizedText>();
+    registry.AddComponent<LocalizedUIImage>();
 }
 
 }  // namespace
