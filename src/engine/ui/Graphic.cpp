@@ -34,7 +34,6 @@ const UIMesh& Graphic::CurrentMesh(float pixelsPerUnit) {
 
     m_MeshDirty = false;
     m_MeshRectVersion = rectVersion;
-    ++m_MeshVersion;
     m_Mesh.quads.clear();
     PopulateMesh(m_Mesh);
     ForEachEnabled<MeshModifier>(Object(), [&](MeshModifier& modifier) { modifier.ModifyMesh(m_Mesh); });

@@ -48,11 +48,15 @@ Ref<Graphic> Selectable::TargetGraphic() const {
 void Selectable::RefreshLook() {
     const bool usable = IsUsable();
     const bool pressed = usable && IsPressed();
+    const bool disabled = !usable && IsActiveAndEnabled();
+    const Color shared = disabled ? m_DisabledColor : Color::White();
+    if (std::exchange(m_LooksDisabled, disabled) != disabled) {
+        for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>(Inactive::Include)) {
+            if (graphic->GetComponentInParent<Selectable>().Get() == this) graphic->SetTint(shared);
+        }
+    }
     if (const Ref<Graphic> graphic = TargetGraphic()) {
-        Color tint = m_Hovers > 0 ? m_HoverColor : m_NormalColor;
-        if (pressed) tint = m_PressedColor;
-        if (!usable && IsActiveAndEnabled()) tint = m_DisabledColor;
-        graphic->SetTint(tint);
+        graphic->SetTint(shared * (pressed ? m_PressedColor : usable && m_Hovers > 0 ? m_HoverColor : m_NormalColor));
     }
     if (m_PressTarget && std::exchange(m_TargetIsMoved, pressed) != pressed) {
         m_PressTarget->SetAnchoredPosition(m_PressTarget->AnchoredPosition() +

@@ -48,6 +48,13 @@ TEST_F(ControlsTest, AButtonSinksWhilePressedAndComesBackEvenWhenHiddenMeanwhile
     EXPECT_EQ(At("Play/Face"), rest);
 }
 
+TEST_F(ControlsTest, ADisabledControlFadesAsAWhole) {
+    const Text& label = Get<Text>("Locked/Face/Label");
+    EXPECT_LT(label.Tint().a, 1.f);
+    Get<Button>("Locked").SetInteractable(true);
+    EXPECT_EQ(label.Tint(), Color::White());
+}
+
 TEST_F(ControlsTest, TogglesFlipAndAGroupKeepsExactlyOneOn) {
     const auto& sound = Record(Get<Toggle>("Sound").OnValueChanged);
     TapUI("Sound");
