@@ -70,7 +70,9 @@ void Batcher::Submesh(const Paint& paint, Mesh& mesh, int submesh, const Mat4& t
 
     ShaderPass& pass = (paint.material ? *paint.material : Material::Default()).GetShader().Pass(m_View.pass);
     if (mesh.VertexCount() <= MAX_BATCHED_VERTICES && !pass.NeedsWholeMesh()) {
-        return AppendSubmesh(paint, mesh, submesh, toWorld);
+        AppendSubmesh(paint, mesh, submesh, toWorld);
+        if (pass.BlendsByAlpha()) m_Smoother.AddFringe(m_Vertices, m_Indices, m_Indices.size() - count, *this);
+        return;
     }
     Continue(paint);
     Flush();

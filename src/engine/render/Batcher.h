@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/EdgeSmoother.h"
 #include "engine/render/MeshBuffers.h"
 #include "engine/render/View.h"
 
@@ -45,6 +46,7 @@ private:
     PropertyBlock m_Properties;
     std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
+    EdgeSmoother m_Smoother;
     MeshBuffers m_Buffers;
     int m_DrawCalls = 0;
 };

@@ -6,13 +6,21 @@
 #include "engine/render/Blit.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/Gl.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
 
 namespace {
 
+constexpr int SMOOTH_SAMPLES = 4;
+
 std::unique_ptr<FrameRenderer> s_Shared;
+
+bool IsSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
 
 }  // namespace
 
@@ -30,7 +38,7 @@ ScreenSurface& FrameRenderer::Render() {
     const int callsBefore = batcher.DrawCallCount();
     const Lighting lighting = DirectionalLight::PrepareFrame();
 
-    PrepareSurface();
+    PrepareSurface(lighting.color != Vec3());
     SortCameras();
     for (const Camera* camera : m_Cameras) Guarded(camera, [&] { RenderCamera(*camera, lighting); });
 
@@ -44,9 +52,11 @@ ScreenSurface& FrameRenderer::Render() {
     return *m_Surface;
 }
 
-void FrameRenderer::PrepareSurface() {
+void FrameRenderer::PrepareSurface(bool lit) {
     const Vec2i size = glm::max(Screen::Size(), 1);
-    const int samples = 4;
+    // On the processor, multisampling doubles the cost of a frame. Flat scenes do without: their sprites, lines and
+    // meshes have soft edges of their own.
+    const int samples = lit || !IsSoftwareRenderer() ? SMOOTH_SAMPLES : 1;
     if (!m_Surface || m_Surface->Size() != size || m_Surface->Samples() != samples) m_Surface.emplace(size, samples);
 
     const auto coversScreen = [&](const Camera* camera) {

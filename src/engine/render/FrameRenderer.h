@@ -28,7 +28,7 @@ private:
         Drawable* drawable;
     };
 
-    void PrepareSurface();
+    void PrepareSurface(bool lit);
     void SortCameras();
     /// Fills the queue, and returns whether anything in it is opaque.
     bool Collect(const Camera* camera);

@@ -35,6 +35,7 @@ public:
     ShaderPass(const Shader& shader, std::string fileName, Source source);
 
     bool IsOpaque() const { return m_Source.depth == Depth::Write; }
+    bool BlendsByAlpha() const { return m_Source.blend == Blend::Alpha && !IsOpaque(); }
     /// Compiles at the first call.
     bool IsUsable();
     /// Whether it reads normals or tangents, which batches do not carry.

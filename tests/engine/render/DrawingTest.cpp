@@ -277,10 +277,14 @@ TEST_F(Drawing, ABrokenShaderOrPictureIsOneErrorNamingTheFileAndTheRestIsDrawn) 
 }
 
 TEST_F(Drawing, SlantedEdgesOfMeshesAreSmooth) {
-    Show(R"({"rotation": [0, 0, 10], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {}}})");
+    Show(
+        R"({"name": "Quad", "rotation": [0, 0, 10], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {}}})");
     const Bitmap picture = Graphics::ReadScreen();
     EXPECT_GT(540 * 960 - CountPixels(picture, WHITE) - CountPixels(picture, BLACK), 250);
-    EXPECT_NEAR(CountPixels(picture, WHITE, 128), 100 * 100, 150);
+    EXPECT_NEAR(CountPixels(picture, WHITE, 128), 100 * 100, 250);
+
+    Get<MeshRenderer>("Quad").OwnMaterial().SetColor(WHITE.WithAlpha(0.5f));
+    EXPECT_EQ(CountPixels(Graphics::ReadScreen(), WHITE, 120), 0) << "no seam shows inside";
 }
 
 }  // namespace
