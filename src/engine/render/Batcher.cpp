@@ -84,7 +84,7 @@ void Batcher::Submesh(const Paint& paint, Mesh& mesh, int submesh, const Mat4& t
 void Batcher::AppendSubmesh(const Paint& paint, const Mesh& mesh, int submesh, const Mat4& toWorld) {
     const std::uint32_t first = Continue(paint);
     for (int i = 0; i < mesh.VertexCount(); ++i) {
-        m_Vertices.push_back({toWorld * Vec4(mesh.Vertices()[i], 1.f), mesh.UvAt(i), mesh.ColorAt(i)});
+        m_Vertices.push_back({toWorld * Vec4(mesh.Vertices()[i], 1.f), mesh.UvAt(i), mesh.ColorAt(i), mesh.ExtraAt(i)});
     }
     const std::vector<int>& indices = mesh.Triangles(submesh);
     for (int index : indices) m_Indices.push_back(first + index);

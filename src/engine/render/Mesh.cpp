@@ -55,6 +55,7 @@ std::unique_ptr<Mesh> Mesh::Clone() const {
     copy->m_Colors = m_Colors;
     copy->m_Normals = m_Normals;
     copy->m_Tangents = m_Tangents;
+    copy->m_Extras = m_Extras;
     copy->m_Submeshes = m_Submeshes;
     copy->m_VerticesNeeded = m_VerticesNeeded;
     return copy;
@@ -68,6 +69,7 @@ void Mesh::Clear() {
     m_Colors.clear();
     m_Normals.clear();
     m_Tangents.clear();
+    m_Extras.clear();
 }
 
 template <class T>
@@ -99,6 +101,10 @@ void Mesh::SetNormals(std::span<const Vec3> normals) {
 
 void Mesh::SetTangents(std::span<const Vec4> tangents) {
     Replace(m_Tangents, tangents);
+}
+
+void Mesh::SetExtras(std::span<const Vec4> extras) {
+    Replace(m_Extras, extras);
 }
 
 void Mesh::SetSubmeshCount(int count) {

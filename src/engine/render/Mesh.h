@@ -43,6 +43,7 @@ public:
     Color ColorAt(std::size_t i) const { return i < m_Colors.size() ? m_Colors[i] : Color::White(); }
     Vec3 NormalAt(std::size_t i) const { return i < m_Normals.size() ? m_Normals[i] : Vec3(); }
     Vec4 TangentAt(std::size_t i) const { return i < m_Tangents.size() ? m_Tangents[i] : Vec4(); }
+    Vec4 ExtraAt(std::size_t i) const { return i < m_Extras.size() ? m_Extras[i] : Vec4(); }
 
     /// Also recalculates the bounds.
     void SetVertices(std::span<const Vec3> vertices);
@@ -50,6 +51,8 @@ public:
     void SetColors(std::span<const Color> colors);
     void SetNormals(std::span<const Vec3> normals);
     void SetTangents(std::span<const Vec4> tangents);
+    /// Free for the shader, which reads them as `a_Extra`.
+    void SetExtras(std::span<const Vec4> extras);
 
     int SubmeshCount() const { return static_cast<int>(m_Submeshes.size()); }
     /// Raises `OutOfRangeError` below 1.
@@ -87,6 +90,7 @@ private:
     std::vector<Color> m_Colors;
     std::vector<Vec3> m_Normals;
     std::vector<Vec4> m_Tangents;
+    std::vector<Vec4> m_Extras;
     std::vector<std::vector<int>> m_Submeshes{1};
     Bounds m_Bounds;
     int m_VerticesNeeded = 0;

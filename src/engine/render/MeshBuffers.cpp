@@ -13,6 +13,7 @@ struct MeshVertex {
     Color32 color;
     Vec3 normal;
     Vec4 tangent;
+    Vec4 extra;
 };
 
 template <class V>
@@ -30,6 +31,7 @@ void UploadVertices(GLuint buffer, std::span<const V> vertices) {
     DescribeAttribute<V>(ATTRIBUTE_POSITION, 3, offsetof(V, position));
     DescribeAttribute<V>(ATTRIBUTE_UV, 2, offsetof(V, uv));
     DescribeAttribute<V>(ATTRIBUTE_COLOR, 4, offsetof(V, color));
+    DescribeAttribute<V>(ATTRIBUTE_EXTRA, 4, offsetof(V, extra));
 }
 
 template <class Index>
@@ -62,7 +64,8 @@ void MeshBuffers::Upload(const Mesh& mesh) {
     vertices.clear();
     indices.clear();
     for (int i = 0; i < mesh.VertexCount(); ++i) {
-        vertices.push_back({mesh.Vertices()[i], mesh.UvAt(i), mesh.ColorAt(i), mesh.NormalAt(i), mesh.TangentAt(i)});
+        vertices.push_back(
+            {mesh.Vertices()[i], mesh.UvAt(i), mesh.ColorAt(i), mesh.NormalAt(i), mesh.TangentAt(i), mesh.ExtraAt(i)});
     }
     for (int i = 0; i < mesh.SubmeshCount(); ++i) {
         indices.insert(indices.end(), mesh.Triangles(i).begin(), mesh.Triangles(i).end());
@@ -78,7 +81,6 @@ void MeshBuffers::Upload(const Mesh& mesh) {
 void MeshBuffers::Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
     glBindVertexArray(m_Layout);
     UploadVertices(m_Vertices, vertices);
-    DescribeAttribute<Vertex>(ATTRIBUTE_EXTRA, 4, offsetof(Vertex, extra));
     UploadIndices(m_Indices, indices);
 }
 
