@@ -6,8 +6,6 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/ui/RectUtility.h"
 #include "foundation/Register.h"
 #include "mobile/Register.h"
 #include "mobile/ads/AdManager.h"
@@ -70,10 +68,10 @@ protected:
         Step(5);
     }
 
-    /// Taps the middle of a UI object, with the pointer: whatever covers it gets the tap instead.
+    /// `TapUI` with a frame before it, in which a new screen is laid out, and one after, in which a service answers.
     void TapObject(std::string_view path) {
         Step();
-        Tap(Engine::RectUtility::ScreenRect(Object(path).GetRectTransform()).Center());
+        TapUI(path);
         Step();
     }
 

@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/platform/Ping.h"
 #include "engine/platform/WebRequest.h"
 #include "support/EngineTest.h"
@@ -75,9 +79,15 @@ TEST_F(WebRequestTest, ASilentServerHoldsUpNeitherOtherRequestsNorQuitting) {
     Stop();
 }
 
-TEST(PingTest, EndsOnTheLoopbackAndFailsForAMalformedAddress) {
+bool SystemAllowsPings() {
+    const auto opens = [](int kind) { return close(socket(AF_INET, kind, IPPROTO_ICMP)) == 0; };
+    return opens(SOCK_DGRAM) || opens(SOCK_RAW);
+}
+
+TEST(PingTest, TheLoopbackAnswersWhereAllowedAndAMalformedAddressFails) {
     Ping loopback("127.0.0.1");
     EXPECT_TRUE(Testing::PollUntil([&] { return loopback.IsDone(); }, 2.0));
+    EXPECT_EQ(loopback.RoundTripTime() >= 0, SystemAllowsPings());
 
     Ping malformed("127.0.0.1; true");
     EXPECT_TRUE(malformed.IsDone());
