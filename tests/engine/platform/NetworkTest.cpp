@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/core/Errors.h"
 #include "engine/platform/Ping.h"
 #include "engine/platform/WebRequest.h"
 #include "support/EngineTest.h"
