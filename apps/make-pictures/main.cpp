@@ -45,7 +45,7 @@ public:
 
     void MakeScreenshots() {
         Input::Inject(InputEvents::Resize{SCREENSHOT_SIZE});
-        Play({.Level = 9}, 2, 0.62);
+        Play({.Level = 9}, 2, 0.8);
         Save("play");
         Play({.Level = 46, .EquippedPalette = "04_Ocean"}, 4, 0.62);
         Save("ocean");
@@ -89,7 +89,8 @@ private:
 
 /// Draws the skins' previews into assets/GeneratedPalettes and the README's screenshots into docs/pictures.
 int main() {
-    const std::filesystem::path dataFolder = std::filesystem::temp_directory_path() / ("zub-pictures-" + std::to_string(getpid()));
+    const std::filesystem::path dataFolder =
+        std::filesystem::temp_directory_path() / ("zub-pictures-" + std::to_string(getpid()));
     const bool made = Guarded({}, [&] {
         Studio studio(dataFolder);
         studio.MakeSkinPreviews();

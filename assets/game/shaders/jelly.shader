@@ -58,11 +58,16 @@ void main() {
     float rim = 1.0 - smoothstep(0.085 - pixel, 0.085 + pixel, depth);
 
     if (_Ghost > 0.5) {
-        o_Color = vec4(v_Color.rgb, smoothstep(-pixel, pixel, depth - 0.05) * mix(0.9, 0.26, smoothstep(0.16 - pixel, 0.16 + pixel, depth)));
+        // The line is dark outside and bright inside, so that it shows on any background.
+        float inner = smoothstep(0.12 - pixel, 0.12 + pixel, depth);
+        float fill = smoothstep(0.19 - pixel, 0.19 + pixel, depth);
+        o_Color = vec4(v_Color.rgb * mix(v_Color.rgb * 0.62, vec3(1.0), inner), smoothstep(-pixel, pixel, depth - 0.05) * mix(0.95, 0.3, fill));
         return;
     }
 
-    vec3 base = v_Color.rgb * texture(_MainTex, v_Uv).rgb;
+    // The coordinates span the shape's grid, whatever its proportions, and the pattern repeats once in every cell.
+    vec2 gridSize = round((abs(right) + abs(up)) / max(fwidth(v_Uv), 1e-7));
+    vec3 base = v_Color.rgb * texture(_MainTex, v_Uv * gridSize / 2.0).rgb;
     // Squaring darkens a colour towards its own hue, as thicker jelly does.
     vec3 deep = base * mix(base, vec3(1.0), 0.45) * 0.88;
     float edge = 1.0 - smoothstep(0.0, 0.85, depth);

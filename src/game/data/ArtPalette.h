@@ -31,7 +31,7 @@ public:
         static void Describe(Engine::Fields<PieceTexture>& fields);
 
         std::string PieceName;
-        Engine::Ref<Engine::Texture> Texture;  ///< Spans the shape's whole grid, and multiplies its colour.
+        Engine::Ref<Engine::Texture> Texture;  ///< Repeats in every cell, and multiplies the colour.
     };
 
     static void Describe(Engine::Fields<ArtPalette>& fields);

@@ -70,8 +70,9 @@ TEST_P(Looks, EveryScreenIsReachedAndItsTextsFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, Looks,
-                         testing::Values(Device{"en", {540, 960}}, Device{"de", {1080, 2340}}, Device{"zh", {1280, 720}},
-                                         Device{"zh", {540, 960}}, Device{"fr", {540, 960}}, Device{"it", {540, 960}}, Device{"es", {540, 960}}),
+                         testing::Values(Device{"en", {540, 960}}, Device{"de", {1080, 2340}},
+                                         Device{"zh", {1280, 720}}, Device{"zh", {540, 960}}, Device{"fr", {540, 960}},
+                                         Device{"it", {540, 960}}, Device{"es", {540, 960}}),
                          [](const auto& info) { return NameOf(info.param); });
 
 using Texts = Testing::ScreensTest;
@@ -82,7 +83,8 @@ TEST_F(Texts, EveryIdHasEveryLanguageAndEveryGlyph) {
     ASSERT_THAT(LocalizationEngine::GetAllIDs(), testing::Contains("Generic/LevelX"));
     for (const EnumMember& language : EnumMembers(typeid(LocalizationEngine::Language))) {
         for (const std::string& id : LocalizationEngine::GetAllIDs()) {
-            label.SetText(LocalizationEngine::GetRawText(id, static_cast<LocalizationEngine::Language>(language.value)));
+            label.SetText(
+                LocalizationEngine::GetRawText(id, static_cast<LocalizationEngine::Language>(language.value)));
             EXPECT_FALSE(label.HasMissingGlyphs()) << id << " in " << language.name;
         }
     }

@@ -84,7 +84,8 @@ TEST_F(Menus, KeysFromAVideoOpenTheFourthChallengeWhoseHintIsBoughtAndWhoseGiftC
         EXPECT_EQ(Player().Keys, 8 - price);
         EXPECT_EQ(Player().EquippedPalette, "10_Neon");
         Push("WinCanvas/Next");
-        EXPECT_TRUE(IsShown("Row2/First/Locked") && IsShown("Row2/Second/Unplayable") && IsShown("Row3/First/Unreachable"));
+        EXPECT_TRUE(IsShown("Row2/First/Locked") && IsShown("Row2/Second/Unplayable") &&
+                    IsShown("Row3/First/Unreachable"));
         EXPECT_THAT(TextOf("Content/Progress"), testing::HasSubstr("10%"));
         if (*replay) Push(replay);
     }
@@ -119,7 +120,8 @@ TEST_F(Menus, SkinPagesAreFlickedAndOnlyATapOnAnUnlockedSkinEquipsIt) {
     EXPECT_NEAR(page(), 1.f, 1e-3f);
     TapUI(Cell("ChallengePage", 0));
     EXPECT_EQ(Get<Text>("Column/Title").GetColor(), Data::DataManager::GetSkinByName("10_Neon")->HUDColor);
-    EXPECT_NE(Cell("ChallengePage", 0).GetComponent<Image>()->GetColor(), Cell("GiftPage", 2).GetComponent<Image>()->GetColor());
+    EXPECT_NE(Cell("ChallengePage", 0).GetComponent<Image>()->GetColor(),
+              Cell("GiftPage", 2).GetComponent<Image>()->GetColor());
     drag(80.f, 4);
     EXPECT_NEAR(page(), 0.f, 1e-3f);
 }

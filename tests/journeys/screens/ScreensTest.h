@@ -71,7 +71,8 @@ protected:
 private:
     bool PlayLevel(bool badly) {
         using namespace tarnwick::ZUB;
-        const Authoring::LevelId id{Engine::Scene::FindComponent<GameController>()->LevelIndex(), GameController::IsChallenge()};
+        const Authoring::LevelId id{Engine::Scene::FindComponent<GameController>()->LevelIndex(),
+                                    GameController::IsChallenge()};
         std::vector<Authoring::Move> moves = Authoring::IntendedMoves(Levels::LoadLevelPlan(id.Name()));
         for (Authoring::Move& move : moves) move.x = badly ? 0.f : move.x;
         const bool won = Authoring::AutoPlayer([this] { Step(); }).Play(moves).Won();
