@@ -12,6 +12,8 @@
 namespace Bench {
 
 void MeasureFrameLoop();
+void MeasureDrawing();
+void MeasureUI();
 
 std::filesystem::path s_DataFolder;
 
@@ -24,6 +26,8 @@ struct Group {
 
 constexpr Group GROUPS[] = {
     {"frame-loop", MeasureFrameLoop},
+    {"drawing", MeasureDrawing},
+    {"ui", MeasureUI},
 };
 
 bool RunInOwnProcess(const Group& group) {

@@ -48,6 +48,10 @@ protected:
     void MoveTo(Engine::Vec2 position, int finger = 0);
     void Release(Engine::Vec2 position, int finger = 0);
     void Tap(Engine::Vec2 position);
+    /// Taps the middle of a UI object where it is drawn. The test fails when the tap lands on something else; to see
+    /// that a tap does nothing, use `Tap(ScreenPointOf(object))` from support/UIAids.h.
+    void TapUI(std::string_view path);
+    void TapUI(const Engine::SceneObject& object);
     void Drag(Engine::Vec2 from, Engine::Vec2 to, int frames = 10);
     void PressKey(Engine::Key key);
     void Type(std::string text);

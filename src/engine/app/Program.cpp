@@ -13,6 +13,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
@@ -91,21 +92,34 @@ private:
     Clock::time_point m_Last = Clock::now();
 };
 
-void Run(const Program& program, const CommandLine& line) {
+void SetWindowIcon() {
+    const Ref<Texture> icon = Assets::Find<Texture>("art/icon");
+    if (!icon) return;
+    Bitmap picture = icon->Pixels();
+    picture.FlipRows();
+    Window::SetIcon(picture.size, picture.pixels);
+}
+
+/// False when the screenshot could not be saved.
+bool Run(const Program& program, const CommandLine& line) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { s_Interrupted = 1; });
     Runtime runtime(line.runtime, program.modules);
+    if (!line.runtime.headless) Guarded({}, SetWindowIcon);
     Scene::Load(program.scene);
     FramePacer pacer;
     for (std::int64_t frame = 0; frame != line.frames && !s_Interrupted && !Application::QuitRequested(); ++frame) {
         runtime.Step(line.runtime.headless || frame == 0 ? HEADLESS_FRAME : pacer.NextFrame());
     }
+    return line.screenshot.empty() || Graphics::SaveScreenshot(line.screenshot);
 }
 
 }  // namespace
 
 int RunProgram(const Program& program, int argc, char** argv) {
-    const bool succeeded = Guarded({}, [&] {
-        if (const auto line = Parse(program, argc, argv)) Run(program, *line);
+    bool succeeded = false;
+    Guarded({}, [&] {
+        const auto line = Parse(program, argc, argv);
+        succeeded = !line || Run(program, *line);
     });
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -27,6 +27,18 @@ bool WriteAndSync(const fs::path& file, std::string_view bytes) {
            std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0 && std::fclose(stream.release()) == 0;
 }
 
+std::set<fs::path> s_Failing;
+
+bool Succeeded(const fs::path& file) {
+    s_Failing.erase(file);
+    return true;
+}
+
+bool Failed(const fs::path& file, const std::string& reason) {
+    if (s_Failing.insert(file).second) Log::Error(fmt::format("Cannot write {}: {}", file.string(), reason));
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& file) {
@@ -40,20 +52,26 @@ std::optional<std::string> Read(const fs::path& file) {
 }
 
 bool Write(const fs::path& file, std::string_view bytes) {
-    static std::set<fs::path> failing;
-
     // The process id keeps two programs on one folder out of each other's temporary file.
     const fs::path temporary = file.parent_path() / fmt::format(".{}.{}.tmp", file.filename().string(), getpid());
     std::error_code error;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
     if (!error && WriteAndSync(temporary, bytes) && std::rename(temporary.c_str(), file.c_str()) == 0) {
-        failing.erase(file);
-        return true;
+        return Succeeded(file);
     }
     const std::string reason = error ? error.message() : std::strerror(errno);
     fs::remove(temporary, error);
-    if (failing.insert(file).second) Log::Error(fmt::format("Cannot write {}: {}", file.string(), reason));
-    return false;
+    return Failed(file, reason);
+}
+
+bool Append(const fs::path& file, std::string_view bytes) {
+    std::error_code error;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    if (error) return Failed(file, error.message());
+    const File stream(std::fopen(file.c_str(), "abe"), std::fclose);
+    const bool written = stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
+                         std::fflush(stream.get()) == 0;
+    return written ? Succeeded(file) : Failed(file, std::strerror(errno));
 }
 
 std::optional<fs::path> SetAside(const fs::path& file) {

@@ -14,6 +14,10 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// the old file and returns false. It is logged once per file, until a write to that file succeeds again.
 bool Write(const std::filesystem::path& file, std::string_view bytes);
 
+/// For logs, which can bear a lost end but not a wait for the disk: adds to the file, without a sync. Missing folders
+/// and failures are treated as by `Write`.
+bool Append(const std::filesystem::path& file, std::string_view bytes);
+
 /// Renames a file that could not be understood to a free name beside it, and returns that name; none on failure.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 

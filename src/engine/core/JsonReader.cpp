@@ -112,14 +112,20 @@ void JsonReader::ReadRecord(const RecordType& type, void* record, const Json& js
 
 void JsonReader::ReadContainer(const ValueType& type, void* value, const Json& json) {
     if (type.kind == Kind::List) Expect(json.is_array(), "a list", json);
-    if (type.kind == Kind::Map) Expect(json.is_object(), "an object", json);
     if (type.clear) type.clear(value);
 
-    if (type.kind == Kind::List || type.kind == Kind::Map) {
-        for (const auto& item : json.items()) {
+    const auto addItems = [&](const Json& items) {
+        if (type.kind == Kind::Map) Expect(items.is_object(), "an object", items);
+        for (const auto& item : items.items()) {
             type.add(value, item.key(),
                      [&](void* element) { ReadAt(item.key(), type.element(), element, item.value()); });
         }
+    };
+
+    if (type.kind == Kind::Map && json.is_array()) {
+        for (const Json& part : json) addItems(part);
+    } else if (type.kind == Kind::List || type.kind == Kind::Map) {
+        addItems(json);
     } else if (type.kind == Kind::Converted || !json.is_null()) {
         type.add(value, {}, [&](void* element) { Read(type.element(), element, json); });
     }

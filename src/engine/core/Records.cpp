@@ -54,11 +54,12 @@ Json Write(const ValueType& type, const void* value) {
                          [&](std::string_view, const void* item) { json.push_back(Write(type.element(), item)); });
             break;
         case Kind::Map:
-            json = Json::object();
+            json = Json::array({Json::object()});
             type.forEach(value, [&](std::string_view key, const void* item) {
-                json[std::string(key)] = Write(type.element(), item);
+                if (json.back().contains(key)) json.push_back(Json::object());
+                json.back()[std::string(key)] = Write(type.element(), item);
             });
-            break;
+            return json.size() == 1 ? json.front() : json;
         case Kind::Optional:
         case Kind::Converted:
             type.forEach(value, [&](std::string_view, const void* item) { json = Write(type.element(), item); });

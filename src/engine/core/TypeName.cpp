@@ -11,7 +11,7 @@ std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                           std::free);
     std::string name = readable ? readable.get() : type.name();
-    for (std::size_t at; (at = name.find("::")) != std::string::npos;) name.replace(at, 2, ".");
+    for (std::size_t at; (at = name.find("::")) != std::string::npos;) name.erase(at, 1)[at] = '.';
     return name;
 }
 

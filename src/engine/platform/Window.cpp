@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include "engine/core/Errors.h"
 #include "engine/platform/DeviceEvents.h"
@@ -31,6 +33,18 @@ void StartVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
 }
 
+/// The graphics driver keeps some memory in its globals for good. Unloading it at the end would turn that into leaks in
+/// the eyes of a leak checker, and hide ours among them.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 void Create(const std::string& title, Vec2i size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -41,6 +55,7 @@ void Create(const std::string& title, Vec2i size, Uint32 flags) {
                                 flags | SDL_WINDOW_OPENGL);
     if (s_Window) s_Context = SDL_GL_CreateContext(s_Window);
     if (!s_Context) Fail("OpenGL ES 3.1 is not available");
+    KeepDriverLoaded();
 }
 
 Vec2i PortraitFittedToDisplay() {

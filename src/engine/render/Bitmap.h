@@ -33,6 +33,10 @@ struct Bitmap {
     Bitmap Cropped(PixelRect block) const;
     /// Raises `OutOfRangeError` when the block does not lie inside, `ArgumentError` when `source` is of another length.
     void Paste(PixelRect block, std::span<const Color32> source);
+    /// Each new pixel is the mean of the area it covers, weighted by alpha.
+    Bitmap Resampled(Vec2i newSize) const;
+    /// Gives clear pixels the colour of a visible neighbour, so that filtering leaves no dark fringe.
+    void BleedColors();
     /// Swaps the top and the bottom, for whoever counts rows from the top.
     void FlipRows();
 

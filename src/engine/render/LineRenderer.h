@@ -44,6 +44,8 @@ public:
 private:
     Vec3 InWorld(Vec3 position) const;
     void CheckIndex(int index) const;
+    /// The points in the world without repeats, a loop ending on its first. Returns the length.
+    float CollectPath(std::vector<Vec3>& path) const;
 
     std::vector<Vec3> m_Positions{2};
     bool m_WorldSpace = true;

@@ -38,12 +38,21 @@ public:
     /// The direction of growing u; w is the sign that turns normal x tangent into the direction of growing v.
     const std::vector<Vec4>& Tangents() const { return m_Tangents; }
 
+    /// For any vertex, whether or not the list reaches it.
+    Vec2 UvAt(std::size_t i) const { return i < m_Uvs.size() ? m_Uvs[i] : Vec2(); }
+    Color ColorAt(std::size_t i) const { return i < m_Colors.size() ? m_Colors[i] : Color::White(); }
+    Vec3 NormalAt(std::size_t i) const { return i < m_Normals.size() ? m_Normals[i] : Vec3(); }
+    Vec4 TangentAt(std::size_t i) const { return i < m_Tangents.size() ? m_Tangents[i] : Vec4(); }
+    Vec4 ExtraAt(std::size_t i) const { return i < m_Extras.size() ? m_Extras[i] : Vec4(); }
+
     /// Also recalculates the bounds.
     void SetVertices(std::span<const Vec3> vertices);
     void SetUvs(std::span<const Vec2> uvs);
     void SetColors(std::span<const Color> colors);
     void SetNormals(std::span<const Vec3> normals);
     void SetTangents(std::span<const Vec4> tangents);
+    /// Free for the shader, which reads them as `a_Extra`.
+    void SetExtras(std::span<const Vec4> extras);
 
     int SubmeshCount() const { return static_cast<int>(m_Submeshes.size()); }
     /// Raises `OutOfRangeError` below 1.
@@ -70,13 +79,18 @@ public:
 
 private:
     void BuildFromFields();
+    void CheckSubmesh(int submesh) const;
     void CountVerticesNeeded();
+    void RecalculateBounds();
+    template <class T>
+    void Replace(std::vector<T>& list, std::span<const T> values);
 
     std::vector<Vec3> m_Vertices;
     std::vector<Vec2> m_Uvs;
     std::vector<Color> m_Colors;
     std::vector<Vec3> m_Normals;
     std::vector<Vec4> m_Tangents;
+    std::vector<Vec4> m_Extras;
     std::vector<std::vector<int>> m_Submeshes{1};
     Bounds m_Bounds;
     int m_VerticesNeeded = 0;

@@ -45,7 +45,7 @@ public:
 
 private:
     struct Particle {
-        Vec3 position;  ///< From `Origin`, along the world's axes, in the object's units.
+        Vec3 position;  ///< From the object (or `origin`), along the world's axes, in the object's units.
         Vec3 velocity;
         Vec3 origin;  ///< Where the object stood at its birth.
         Vec2 size;

@@ -47,6 +47,7 @@ public:
     std::vector<Vec4> ReadValues();
 
     std::uint32_t DeviceHandle() override;
+    std::uint32_t DeviceFormat() const;
     /// For the drawing code: makes this the GL draw target. The depth buffer is made when first asked for.
     void BindAsTarget(bool withDepth = false);
 
@@ -54,7 +55,8 @@ public:
     static void TrimPool(bool all);
 
 private:
-    void CheckSize();
+    void Configure();
+    void CreateStorage();
 
     TextureFormat m_Format = TextureFormat::Rgba8;
     std::uint32_t m_Framebuffer = 0;

@@ -33,6 +33,8 @@ public:
     int SortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
 
+    /// Whether one of its materials writes depth.
+    bool IsOpaque() const;
     /// The box around what is drawn, in the world.
     virtual Bounds WorldBounds() const = 0;
 
@@ -45,11 +47,11 @@ protected:
     Bounds ToWorld(const Bounds& local) const;
 
 private:
-    void AdoptLoadedMaterials();
+    void TakeStoredMaterial();
 
     std::vector<Ref<Material>> m_Materials{1};
     Ref<Material> m_StoredMaterial;
-    std::vector<std::shared_ptr<Material>> m_OwnMaterials;
+    std::vector<std::unique_ptr<Material>> m_OwnMaterials;
     PropertyBlock m_Properties;
     int m_SortingOrder = 0;
     bool m_Overlay = false;

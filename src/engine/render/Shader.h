@@ -31,14 +31,18 @@ struct ShaderProperty {
 ///
 /// - `property float|vector|color|texture NAME defaults...` lists a property and declares its uniform. A texture also
 ///   gets `vec4 NAME_TexelSize`: 1 / width, 1 / height, width, height.
-/// - `pass` starts another pass. Renderers draw the first; a blit may choose.
+/// - In a file of several passes, `pass` starts each, from the state and code that stand before the first. Renderers
+/// draw
+///   the first pass; a blit may choose.
 /// - `blend alpha|premultiplied|additive|off` (alpha), `depth test|write|off` (test) and `cull off|back` (off) set the
 ///   pass's state. What writes depth is opaque, and is drawn before everything else.
 /// - `vertex` and `fragment` start a stage; code before them is shared. Without a vertex stage, the fragment stage gets
 ///   `v_Uv`, `v_Color`, `v_Extra` (see `Vertex`) and the world position `v_World`. It writes `o_Color`.
 /// - A vertex stage reads `a_Position`, `a_Uv`, `a_Color`, `a_Extra`, `a_Normal` and `a_Tangent`. Unless it reads one
 ///   of the last two, its geometry may be batched: `a_Position` is then in the world and `u_Model` the identity.
-/// - Both stages have `u_Model`, `u_ViewProjection`, `u_CameraPosition` and `u_Time`.
+/// - Both stages have `u_Model`, `u_ViewProjection`, `u_CameraPosition` and `u_Time`; shaders/lit.shader shows what
+/// they
+///   know of the light.
 class Shader final : public Asset {
 public:
     /// Raises `FormatError` for a bad pragma.

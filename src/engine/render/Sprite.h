@@ -57,6 +57,7 @@ private:
     Ref<Texture> m_Texture;
     std::map<int, TextureRegion> m_Regions;  ///< By the power of two of their density.
     std::vector<std::unique_ptr<Texture>> m_OwnTextures;
+    bool m_Broken = false;
 };
 
 }  // namespace Engine

@@ -32,6 +32,7 @@ public:
     void Draw(Painter& painter) override;
 
 private:
+    /// A flipped axis has a negative size.
     Rect LocalRect() const;
 
     Ref<Sprite> m_Sprite;

@@ -28,8 +28,9 @@ public:
     explicit Texture(PictureFile file, float scale = 1.f);
     ~Texture() override;
 
-    /// One opaque white pixel.
+    /// One pixel of that colour.
     static Texture& White();
+    static Texture& Clear();
 
     Vec2i Size() const { return m_Size; }
     int Width() const { return m_Size.x; }
@@ -45,7 +46,8 @@ public:
     /// Raises `OutOfRangeError`.
     Color GetPixel(int x, int y) { return Pixels().At(x, y).ToColor(); }
 
-    /// These change the pixels in memory; they are drawn after `Apply`. Errors are those of `Bitmap::Paste`.
+    /// These change the pixels in memory; what has been drawn stays as it is until `Apply`.
+    /// Errors are those of `Bitmap::Paste`.
     void SetPixel(int x, int y, Color32 color) { SetPixels({x, y, 1, 1}, {&color, 1}); }
     void SetPixels(std::span<const Color32> pixels) { SetPixels({0, 0, m_Size.x, m_Size.y}, pixels); }
     void SetPixels(PixelRect block, std::span<const Color32> pixels);
@@ -53,7 +55,7 @@ public:
     /// Lets the changes so far be drawn. Only the rectangle around them is uploaded, and not before the next draw.
     void Apply();
 
-    /// For the drawing code: the GL texture, brought up to date. It changes the active unit's binding.
+    /// For the drawing code: the GL texture, brought up to date and bound to the active unit.
     virtual std::uint32_t DeviceHandle();
 
 protected:
@@ -61,20 +63,19 @@ protected:
 
     /// Binds the GL texture, making it first if need be, and returns whether it is new and so has no storage.
     bool BindOrCreate();
-    void ReleaseDeviceTexture();
+    /// Uploads to the bound texture what has been applied since the last time.
+    void UploadApplied();
 
     Vec2i m_Size{1};
     Bitmap m_Pixels;
     std::uint32_t m_Handle = 0;
 
 private:
-    void BeginChange(PixelRect block);
-    void Upload(bool whole);
+    void UploadWithMipmaps();
 
     std::optional<PictureFile> m_File;  ///< Until it is decoded.
-    std::optional<Bitmap> m_Applied;  ///< What is to be drawn, while the pixels are ahead of it and it is not uploaded.
-    PixelRect m_Changed;              ///< Since the last `Apply`.
-    PixelRect m_Stale;                ///< Applied but not uploaded.
+    PixelRect m_Changed;                ///< Since the last `Apply`.
+    PixelRect m_Stale;                  ///< Applied but not uploaded.
     TextureFilter m_Filter = TextureFilter::Linear;
     TextureWrap m_Wrap = TextureWrap::Clamp;
     bool m_FromFile = false;

@@ -22,7 +22,8 @@ struct ShapedGlyph {
 struct GlyphStyle {
     float size = 0.f;
     float shift = 0.f;    ///< To the right, less than a pixel.
-    float grow = 0.f;     ///< How far the shape is widened on every side.
+    float thicken = 0.f;  ///< Added to the width of each stroke.
+    float outline = 0.f;  ///< How far the shape is widened on every side, with round corners.
     bool hinted = false;  ///< Fits horizontal edges to the pixel grid.
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <optional>
+#include <span>
 
+#include "engine/render/Drawable.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasContents.h"
 
 namespace Engine {
 
@@ -31,7 +33,7 @@ enum class CanvasScaling {
 /// A nested canvas takes all of that from its root. Disabling a canvas hides everything below it from drawing and from
 /// pointers, while the objects stay active. With "overrideSorting" a nested canvas is drawn by its own sorting order,
 /// outside its ancestors' masks.
-class Canvas final : public Component {
+class Canvas final : public Drawable {
 public:
     static constexpr int CREATION_ORDER = -10000;
 
@@ -67,10 +69,22 @@ public:
     /// Fits a root canvas to the screen and its camera now. The runtime does so in every frame.
     void Fit();
 
+    /// Every created canvas; the enabled ones in the order they were enabled.
+    static std::span<Canvas* const> All();
+    /// Whether it is drawn and hit as a unit of its own, and no disabled canvas hides it.
+    bool IsShownOnItsOwn();
+    /// For a canvas that is shown on its own: its graphics and those of the canvases that it draws.
+    const CanvasContents& Contents();
+
+    std::optional<DrawOrder> OrderIn(const Camera* camera) override;
+    void Draw(Painter& painter) override;
+
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override;
     void OnParentChanged() override;
+    Canvas* ParentCanvas() const;
     float ScaleFor(Vec2 pixels) const;
 
     CanvasMode m_Mode = CanvasMode::Overlay;
@@ -83,7 +97,7 @@ private:
     float m_Match = 0.f;
 
     float m_ScaleFactor = 1.f;
-    Rect m_PixelRect;
+    CanvasContents m_Contents;
 };
 
 }  // namespace Engine

@@ -12,6 +12,8 @@ public:
     static void Describe(Fields<ContentSizeFitter>& fields);
 
     void SetFit(Axis axis, FitMode mode);
+    /// The size that the rectangle has once it is arranged.
+    float FittedSize(Axis axis) const;
     void Arrange(Axis axis) override;
 
 private:

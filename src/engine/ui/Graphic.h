@@ -41,8 +41,6 @@ public:
 
     /// For the canvas: the mesh after its modifiers, for drawing at that many pixels per local unit.
     const UIMesh& CurrentMesh(float pixelsPerUnit);
-    /// Changes whenever the mesh is built.
-    std::uint32_t MeshVersion() const { return m_MeshVersion; }
     /// Whether the mesh is meant to be drawn with its origin on a pixel's corner.
     virtual bool SnapsToPixels() const { return false; }
 
@@ -65,7 +63,6 @@ private:
     bool m_RaycastTarget;
 
     bool m_MeshDirty = true;
-    std::uint32_t m_MeshVersion = 0;
     std::uint32_t m_MeshRectVersion = 0;
     UIMesh m_Mesh;
 };

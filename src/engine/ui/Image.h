@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Atlas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutSource.h"
 
@@ -46,11 +47,13 @@ public:
     LayoutSize Measure(Axis axis) override;
 
 protected:
+    void PrepareMesh(float pixelsPerUnit) override;
     void PopulateMesh(UIMesh& mesh) override;
 
 private:
     bool IsSliced() const;
     Rect DrawnRect() const;
+    float FittedBorderScale(const Rect& rect) const;
     void AddSlices(UIMesh& mesh, const Rect& rect) const;
     void CutLinear(UIMesh& mesh, const Rect& rect) const;
     void CutRadial(UIMesh& mesh, const Rect& rect) const;
@@ -64,6 +67,8 @@ private:
     FillOrigin m_FillOrigin = FillOrigin::Left;
     bool m_Clockwise = true;
     float m_FillAmount = 1.f;
+
+    TextureRegion m_Region;
 };
 
 }  // namespace Engine

@@ -24,7 +24,7 @@ public:
     static void Describe(Fields<InputField>& fields);
 
     Event<const std::string&> OnValueChanged;
-    /// Editing has ended, in whatever way. Escape first puts back the text from before.
+    /// The keyboard was taken away, other than by disabling the field. Escape first puts back the text from before.
     Event<const std::string&> OnEndEdit;
     /// Return was pressed; raised before `OnEndEdit`.
     Event<const std::string&> OnSubmit;
@@ -52,7 +52,7 @@ private:
     void OnUpdate() override;
     void Set(std::string text, bool notify);
     void Edit();
-    void Insert(std::string_view character);
+    void NotifyChanged();
     bool Accepts(std::string_view character) const;
     void MoveCaret(std::size_t offset);
     void ShowText();

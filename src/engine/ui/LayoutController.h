@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/scene/RectTransform.h"
 
@@ -10,6 +11,9 @@ namespace Engine {
 /// Disabling one leaves the rectangles where they are.
 class LayoutController : public Component {
 public:
+    /// The enabled ones.
+    static std::span<LayoutController* const> All();
+
     /// Widths are arranged before heights, parents before children.
     virtual void Arrange(Axis axis) = 0;
     virtual bool ArrangesChildren() const { return false; }

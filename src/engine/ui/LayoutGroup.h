@@ -32,6 +32,8 @@ protected:
     static void Place(RectTransform& child, Axis axis, float start, float size);
 
 private:
+    void OnDisable() override;
+
     Vec4 m_Padding;
     Alignment m_Alignment = Alignment::Center;
     std::vector<RectTransform*> m_Members;

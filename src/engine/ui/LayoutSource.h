@@ -4,6 +4,11 @@
 
 namespace Engine {
 
+/// The component of a vector that lies along the axis.
+inline float Along(Vec2 vector, Axis axis) {
+    return axis == Axis::Horizontal ? vector.x : vector.y;
+}
+
 /// The room that a rectangle asks for along one axis. A negative number means no opinion.
 struct LayoutSize {
     float min = -1.f;

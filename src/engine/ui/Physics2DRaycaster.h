@@ -16,9 +16,6 @@ public:
     PointerHit Raycast(Vec2 screenPosition) const;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
-
     LayerMask m_EventMask = LayerMask::Everything();
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -9,8 +10,9 @@ class Graphic;
 
 /// Base of the controls: whether one can be used, and how it shows being hovered, pressed or disabled.
 ///
-/// Stored: "interactable"; "targetGraphic" (by default the object's own), which is multiplied by "hoverColor",
-/// "pressedColor" or "disabledColor"; and "pressTarget", a rectangle that moves by "pressOffset" while pressed.
+/// Stored: "interactable"; "targetGraphic" (by default the object's own), which is multiplied by "normalColor",
+/// "hoverColor" or "pressedColor"; "disabledColor", which multiplies all of the control's graphics; and "pressTarget",
+/// a rectangle that moves by "pressOffset" while pressed.
 /// A derived class that overrides a callback calls the base's.
 class Selectable : public Component,
                    public PointerEnterHandler,
@@ -42,14 +44,16 @@ protected:
 private:
     bool m_Interactable = true;
     Ref<Graphic> m_TargetGraphic;
+    Color m_NormalColor = Color::White();
     Color m_HoverColor = Color::White();
     Color m_PressedColor{0.88f, 0.88f, 0.88f};
-    Color m_DisabledColor{0.8f, 0.8f, 0.8f, 0.6f};
+    Color m_DisabledColor = Color::White().WithAlpha(0.45f);
     Ref<RectTransform> m_PressTarget;
     Vec2 m_PressOffset;
 
     int m_Hovers = 0;
     int m_Presses = 0;
+    bool m_LooksDisabled = false;
     bool m_TargetIsMoved = false;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/text/Alignment.h"
+#include "engine/text/RasterScale.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutSource.h"
@@ -63,7 +64,7 @@ public:
     const TextLayout& Arranged();
 
     LayoutSize Measure(Axis axis) override;
-    bool SnapsToPixels() const override { return m_ScaleIsSteady; }
+    bool SnapsToPixels() const override { return m_RasterScale.IsExact(); }
 
 protected:
     void PrepareMesh(float pixelsPerUnit) override;
@@ -95,10 +96,7 @@ private:
     bool m_IsArranged = false;
     Rect m_ArrangedRect;
 
-    float m_RasterScale = 0.f;  ///< The pixels per unit that the mesh's glyphs were made for.
-    float m_DrawnScale = 0.f;
-    std::int64_t m_DrawnFrame = -2;
-    bool m_ScaleIsSteady = true;
+    RasterScale m_RasterScale;
     std::uint32_t m_AtlasVersion = 0;
 };
 

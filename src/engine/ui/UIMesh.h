@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -27,6 +28,8 @@ struct UIMesh {
     void AddQuad(const Rect& rect, Color32 color, Ref<Texture> texture = {}, const Rect& uv = {0.f, 0.f, 1.f, 1.f});
     /// Cuts away what lies behind the line through `point`; `normal` points to the side that stays.
     void Clip(Vec2 point, Vec2 normal);
+    /// Cuts away what lies outside the convex shape with these corners.
+    void Clip(const std::array<Vec2, 4>& corners);
 
     std::vector<UIQuad> quads;
 };

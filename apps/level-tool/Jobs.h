@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace LevelTool {
+
+/// Runs jobs 0 to `count` - 1, each in a copy of this process, `atOnce` at a time. The runtime is one per process, so
+/// this is how to use more cores; it also starts every job from the same state, so that no result depends on the
+/// others.
+///
+/// `done` gets each job's text here, as the jobs end. Raises an error, once the running jobs have ended, if one failed.
+void RunJobs(int count, int atOnce, const std::function<std::string(int)>& job,
+             const std::function<void(int, const std::string&)>& done);
+
+}  // namespace LevelTool

@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include "Commands.h"
+#include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "game/Register.h"
+
+namespace LevelTool {
+namespace {
+
+using tarnwick::ZUB::Authoring::LevelId;
+using tarnwick::ZUB::Authoring::Style;
+
+constexpr double FRAME = 1.0 / 60.0;
+
+std::vector<LevelId> ChooseLevels(const std::vector<std::string>& names) {
+    const std::vector<LevelId> all = LevelId::All();
+    std::vector<LevelId> chosen;
+    for (const std::string& name : names) {
+        const auto found = std::ranges::find(all, name, &LevelId::Name);
+        if (found == all.end()) throw Engine::ArgumentError("There is no level " + name);
+        chosen.push_back(*found);
+    }
+    return names.empty() ? all : chosen;
+}
+
+void Run(int argc, char** argv, const std::filesystem::path& scratch) {
+    Workshop workshop{.jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u))};
+    Engine::RuntimeOptions options{.dataFolder = scratch, .language = "en", .headless = true};
+    std::vector<std::string> names;
+    Style style{.error = 0.3f};
+    int trials = 40;
+    std::filesystem::path output;
+    std::filesystem::path recipes;
+    bool solved = false;
+    int tileWidth = 180;
+
+    CLI::App app("Makes and checks the game's levels by playing them. See docs/LEVELS.md.");
+    app.require_subcommand(1);
+    CLI::App* verify = app.add_subcommand("verify", "Play the levels and count the wins");
+    CLI::App* propose = app.add_subcommand("propose", "Replace levels by new ones from their recipes");
+    CLI::App* sheet = app.add_subcommand("sheet", "Draw the levels side by side");
+
+    verify->add_option("--trials", trials, "For each level, and again mirrored")->check(CLI::Range(1, 100'000));
+    verify->add_option("--error", style.error, "The most that a drop is off, in units")->check(CLI::Range(0.f, 10.f));
+    auto* careless = verify->add_flag_callback(
+        "--careless", [&] { style.solution = Style::Solution::Careless; }, "Drop the pieces unturned at random places");
+    verify
+        ->add_flag_callback(
+            "--any-solution", [&] { style.solution = Style::Solution::Any; }, "Play any right solution, in any order")
+        ->excludes(careless);
+    propose->add_option("--recipes", recipes, "The kind of each level")->required()->check(CLI::ExistingFile);
+    propose->add_option("--out", output, "The folder to write to (default: the game's levels)");
+    propose->add_option("--trials", trials, "For each part of the examination")->check(CLI::Range(0, 100'000));
+    sheet->add_option("--out", output, "The PNG file")->required();
+    sheet->add_flag("--solved", solved, "Show the end instead of the start");
+    sheet->add_option("--tile-width", tileWidth, "In pixels")->check(CLI::Range(18, 540));
+    for (CLI::App* command : {verify, propose, sheet}) {
+        command->option_defaults()->always_capture_default();
+        command->add_option("levels", names, "Such as Level_12 or Challenge_3; without any, all");
+        command->add_option("--seed", workshop.seed);
+        command->add_option("--jobs", workshop.jobs, "Processes at a time")->check(CLI::PositiveNumber);
+        command
+            ->add_option("--assets", options.extraAssetFolders, "A folder whose files hide the game's, to try a change")
+            ->allow_extra_args(false)
+            ->check(CLI::ExistingDirectory);
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        app.exit(help);
+        return;
+    }
+
+    workshop.levels = ChooseLevels(names);
+    Engine::Runtime runtime(options, tarnwick::ZUB::Modules());
+    workshop.step = [&runtime] { runtime.Step(FRAME); };
+    if (*verify) Verify(workshop, style, trials);
+    if (*propose) {
+        Propose(workshop, recipes, output.empty() ? Engine::Application::AssetFolder() / "game/levels" : output,
+                trials);
+    }
+    if (*sheet) DrawSheet(workshop, output, solved, tileWidth);
+}
+
+}  // namespace
+}  // namespace LevelTool
+
+int main(int argc, char** argv) {
+    const auto scratch = std::filesystem::temp_directory_path() / ("zub-level-tool-" + std::to_string(getpid()));
+    const bool succeeded = Engine::Guarded({}, [&] { LevelTool::Run(argc, argv, scratch); });
+    std::filesystem::remove_all(scratch);
+    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}

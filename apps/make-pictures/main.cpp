@@ -1,0 +1,101 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Records.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
+#include "game/Register.h"
+#include "game/authoring/AutoPlayer.h"
+#include "game/data/DataManager.h"
+#include "game/levels/LevelFile.h"
+#include "game/tools/ArtPalettePreview.h"
+#include "game/ui/GameCanvas.h"
+
+namespace {
+
+using namespace Engine;
+using namespace tarnwick::ZUB;
+
+constexpr Vec2i PREVIEW_SIZE{384, 384};
+constexpr Vec2i SCREENSHOT_SIZE{432, 768};
+constexpr double FRAME = 1.0 / 60.0;
+
+class Studio {
+public:
+    explicit Studio(const std::filesystem::path& dataFolder)
+        : m_Runtime({.dataFolder = dataFolder, .size = PREVIEW_SIZE, .language = "en", .headless = true}, Modules()) {}
+
+    void MakeSkinPreviews() {
+        Scene::Load("game/tools/PalettePreview");
+        const Ref<ArtPalettePreview> preview = Scene::FindComponent<ArtPalettePreview>();
+        for (const Ref<Data::ArtPalette>& skin : Assets::LoadAll<Data::ArtPalette>("game/skins")) {
+            if (!skin->SquareBackgroundTexture) continue;
+            preview->UpdatePreview(skin);
+            for (const RoutineHandle capture = preview->GenerateImage(); capture;) m_Runtime.Step(FRAME);
+        }
+    }
+
+    void MakeScreenshots() {
+        Input::Inject(InputEvents::Resize{SCREENSHOT_SIZE});
+        Play({.Level = 9}, 2, 0.8);
+        Save("play");
+        Play({.Level = 46, .EquippedPalette = "04_Ocean"}, 4, 0.62);
+        Save("ocean");
+        Play({.Level = 20, .EquippedPalette = "02_Meadow"}, SIZE_MAX, 0.0);
+        Authoring::AutoPlayer([this] { m_Runtime.Step(FRAME); }).AwaitVerdict();
+        Wait(2.7);
+        Save("gift");
+        Play({.Level = 66, .EquippedPalette = "06_Midnight"}, 0, 0.0);
+        UI::GameCanvas::OnSkinsMenuAccessIntent.Raise();
+        Wait(1.0);
+        Save("skins");
+    }
+
+private:
+    void Wait(double seconds) {
+        for (; seconds > 0.0; seconds -= FRAME) m_Runtime.Step(FRAME);
+    }
+
+    /// Starts the game from this save, and makes the first moves of its level.
+    void Play(const Data::PlayerData& save, std::size_t moveCount, double secondsAfterLast) {
+        Preferences::SetString(Data::PlayerData::PREFS_KEY, ToXml(save, "PlayerData"));
+        Scene::Load("scenes/Game");
+        auto moves = Authoring::IntendedMoves(Levels::LoadLevelPlan("Level_" + std::to_string(save.Level)));
+        moves.resize(std::min(moves.size(), moveCount));
+        for (const Authoring::Move& move : moves) {
+            Wait(Authoring::AutoPlayer::PACE);
+            Authoring::AutoPlayer([this] { m_Runtime.Step(FRAME); }).Make(move);
+        }
+        Wait(std::max(secondsAfterLast, FRAME));
+    }
+
+    static void Save(const std::string& name) {
+        const std::filesystem::path file = Application::AssetFolder().parent_path() / "docs/pictures" / (name + ".png");
+        if (!Graphics::SaveScreenshot(file)) throw FileError("The pictures are incomplete");
+    }
+
+    Runtime m_Runtime;
+};
+
+}  // namespace
+
+/// Draws the skins' previews into assets/GeneratedPalettes and the README's screenshots into docs/pictures.
+int main() {
+    const std::filesystem::path dataFolder =
+        std::filesystem::temp_directory_path() / ("zub-pictures-" + std::to_string(getpid()));
+    const bool made = Guarded({}, [&] {
+        Studio studio(dataFolder);
+        studio.MakeSkinPreviews();
+        studio.MakeScreenshots();
+    });
+    std::filesystem::remove_all(dataFolder);
+    return made ? EXIT_SUCCESS : EXIT_FAILURE;
+}

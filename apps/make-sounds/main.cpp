@@ -1,0 +1,72 @@
+#include <cstdlib>
+#include <map>
+
+#include "Sound.h"
+#include "engine/app/Application.h"
+#include "engine/core/Files.h"
+
+namespace MakeSounds {
+
+namespace {
+
+const Timbre BUBBLE = {{1.0, 1.0}, {2.0, 0.12}};
+const Timbre WOOD = {{1.0, 1.0}, {4.0, 0.3}, {9.2, 0.05}};
+const Timbre BELL = {{1.0, 1.0}, {2.0, 0.35}, {3.0, 0.16}, {4.2, 0.07}};
+const Timbre REED = {{1.0, 1.0}, {2.0, 0.4}, {3.0, 0.22}};
+
+std::vector<double> Scale(std::initializer_list<int> steps) {
+    std::vector<double> pitches;
+    for (const int step : steps) pitches.push_back(Semitone(step));
+    return pitches;
+}
+
+/// By asset name. All tunes are in C major, so that sounds which overlap agree.
+std::map<std::string, Sound> Compose() {
+    std::map<std::string, Sound> sounds;
+    const auto game = [&](const std::string& name) -> Sound& { return sounds["game/sounds/" + name]; };
+
+    game("PieceRotation")
+        .Add(WOOD, {.length = 0.07, .pitch = Semitone(12), .gain = 0.6})
+        .Add(BUBBLE, {.start = 0.035, .length = 0.12, .pitch = Semitone(14), .endPitch = Semitone(19)});
+    game("PiecePickup")
+        .Add(BUBBLE, {.length = 0.24, .pitch = 220.0, .endPitch = Semitone(12), .glide = 0.09, .wobble = 0.05});
+    game("ButtonBubble").Add(BUBBLE, {.length = 0.1, .pitch = 380.0, .endPitch = Semitone(19), .glide = 0.05});
+    game("ButtonFail").AddRun(REED, {.length = 0.14}, 0.09, Scale({-3, -7}));
+    game("Win")
+        .AddRun(WOOD, {.length = 0.35}, 0.085, Scale({7, 12, 16, 19}))
+        .AddRun(BELL, {.start = 0.36, .length = 0.9, .gain = 0.45}, 0.012, Scale({12, 16, 19, 24}));
+    game("Lose")
+        .AddRun(WOOD, {.length = 0.3}, 0.15, Scale({9, 5}))
+        .Add(REED, {.start = 0.3,
+                    .length = 0.6,
+                    .pitch = Semitone(2),
+                    .endPitch = Semitone(-3),
+                    .glide = 0.4,
+                    .gain = 0.7,
+                    .wobble = 0.02});
+    game("GiftTick").AddRun(WOOD, {.length = 0.22}, 0.05, Scale({19, 24}));
+    game("GiftOpen")
+        .Add(BUBBLE, {.length = 0.16, .pitch = 160.0, .endPitch = Semitone(16), .glide = 0.08})
+        .AddRun(BELL, {.start = 0.08, .length = 0.6, .gain = 0.4}, 0.055, Scale({16, 19, 21, 24, 28, 31}));
+    game("KeyPickup").AddRun(BELL, {.length = 0.5}, 0.07, Scale({24, 31, 28}));
+    game("LockOpen")
+        .Add(WOOD, {.length = 0.05, .pitch = Semitone(7)})
+        .Add(WOOD, {.start = 0.06, .length = 0.08, .pitch = Semitone(0)})
+        .Add(BELL, {.start = 0.06, .length = 0.25, .pitch = Semitone(26), .gain = 0.35});
+    game("LockComplete")
+        .Add(WOOD, {.length = 0.18, .pitch = Semitone(0), .endPitch = Semitone(-12)})
+        .AddRun(BELL, {.start = 0.09, .length = 0.7, .gain = 0.55}, 0.07, Scale({7, 14, 19, 24}));
+    return sounds;
+}
+
+}  // namespace
+
+}  // namespace MakeSounds
+
+/// Writes every sound of the project into the asset folder.
+int main() {
+    const std::filesystem::path assets = Engine::Application::InstallFolder() / "assets";
+    for (const auto& [name, sound] : MakeSounds::Compose()) {
+        if (!Engine::Files::Write(assets / (name + ".wav"), sound.EncodeWav())) return EXIT_FAILURE;
+    }
+}

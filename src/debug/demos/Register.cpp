@@ -1,0 +1,28 @@
+#include "debug/demos/Register.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "foundation/Register.h"
+
+namespace Kestrune::Demos {
+
+std::vector<Engine::RegisterFunction> Modules() {
+    return {
+        Foundation::Register,
+    };
+}
+
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Engine::Application::InstallFolder() / "assets/demos", missing)) {
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace Kestrune::Demos

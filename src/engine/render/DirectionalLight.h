@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/View.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// The sun of lit materials, shining along its object's z axis, together with the ambient light from above and below.
+/// The one enabled last counts. Without any, lit materials show their plain colours.
+///
+/// Stored: "color", "sky", "ground", and "shadowRange": shadows fall within that many world units of the object, and
+/// are the sharper the smaller it is. 0 turns them off.
+class DirectionalLight final : public Component {
+public:
+    static void Describe(Fields<DirectionalLight>& fields);
+
+    /// For the drawing code: draws the shadow map and describes the light of this frame.
+    static Lighting PrepareFrame();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void DrawShadows(Lighting& lighting);
+
+    Color m_Color{0.5f, 0.47f, 0.42f};
+    Color m_Sky{0.62f, 0.64f, 0.74f};
+    Color m_Ground{0.42f, 0.38f, 0.5f};
+    float m_ShadowRange = 10.f;
+    std::unique_ptr<RenderTexture> m_ShadowMap;
+};
+
+}  // namespace Engine

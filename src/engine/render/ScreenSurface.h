@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/RenderTexture.h"
+
+namespace Engine {
+
+/// What the frame is drawn on, as large as the screen, before it is shown or read. It exists in headless runs too.
+class ScreenSurface {
+public:
+    /// Above one sample, the edges of triangles are smoothed.
+    ScreenSurface(Vec2i size, int samples);
+    ScreenSurface(const ScreenSurface&) = delete;
+    ScreenSurface& operator=(const ScreenSurface&) = delete;
+    ~ScreenSurface();
+
+    Vec2i Size() const { return m_Picture.Size(); }
+    int Samples() const { return m_Samples; }
+
+    void BindAsTarget(bool withDepth);
+    /// Opaque.
+    Bitmap Read();
+    void CopyToWindow();
+
+private:
+    /// Leaves the finished picture bound for reading.
+    void Resolve();
+
+    RenderTexture m_Picture;
+    int m_Samples;
+    std::uint32_t m_Framebuffer = 0;
+    std::uint32_t m_SampleBuffers[2] = {};  ///< Colour and depth.
+};
+
+}  // namespace Engine

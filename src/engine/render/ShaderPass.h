@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/GlProgram.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Shader.h"
+#include "engine/render/View.h"
+
+namespace Engine {
+
+/// The attribute locations of every vertex stage.
+enum VertexAttribute : GLuint {
+    ATTRIBUTE_POSITION,
+    ATTRIBUTE_UV,
+    ATTRIBUTE_COLOR,
+    ATTRIBUTE_EXTRA,
+    ATTRIBUTE_NORMAL,
+    ATTRIBUTE_TANGENT
+};
+
+/// One pass of a `Shader`: its code, its fixed state and, from its first use, its program.
+class ShaderPass {
+public:
+    enum class Blend { Alpha, Premultiplied, Additive, Off };
+    enum class Depth { Test, Write, Off };
+
+    struct Source {
+        std::string shared, vertex, fragment;
+        Blend blend = Blend::Alpha;
+        Depth depth = Depth::Test;
+        bool cullsBack = false;
+    };
+
+    ShaderPass(const Shader& shader, std::string fileName, Source source);
+
+    bool IsOpaque() const { return m_Source.depth == Depth::Write; }
+    bool BlendsByAlpha() const { return m_Source.blend == Blend::Alpha && !IsOpaque(); }
+    /// Compiles at the first call.
+    bool IsUsable();
+    /// Whether it reads normals or tangents, which batches do not carry.
+    bool NeedsWholeMesh() { return IsUsable() && m_NeedsWholeMesh; }
+
+    /// Sets all GL state for drawing with that paint, whose material is not null. False when the pass is not usable.
+    bool Bind(const View& view, const Paint& paint, const Mat4& model);
+
+private:
+    struct Location {
+        GLint value, texelSize;
+    };
+
+    void Compile();
+    void BindState(const View& view, const Mat4& model) const;
+    void BindProperties(const Paint& paint) const;
+    void BindLighting(const Lighting& lighting) const;
+
+    const Shader& m_Shader;
+    std::string m_FileName;
+    Source m_Source;
+    std::optional<GlProgram> m_Program;
+    bool m_NeedsWholeMesh = false;
+
+    std::vector<Location> m_Locations;  ///< Of each of the shader's properties.
+    GLint m_Model = -1, m_ViewProjection = -1, m_CameraPosition = -1, m_Time = -1;
+    GLint m_LightDirection = -1, m_LightColor = -1, m_SkyColor = -1, m_GroundColor = -1;
+    GLint m_ShadowMap = -1, m_WorldToShadow = -1, m_ShadowTexel = -1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+class RenderTexture;
+
+/// What lit shaders know of the scene's light.
+struct Lighting {
+    Vec3 direction{0.f, -1.f, 0.f};
+    Vec3 color;
+    Vec3 sky{1.f};
+    Vec3 ground{1.f};
+    RenderTexture* shadowMap = nullptr;
+    Mat4 worldToShadow{1.f};
+    float shadowTexel = 0.f;  ///< Its size in the world.
+};
+
+/// What stays the same for everything that one camera, blit or overlay draws.
+struct View {
+    /// A view of a whole target whose world is its pixels.
+    static View OfPixels(Vec2i size);
+
+    PixelRect viewport;
+    Mat4 viewProjection{1.f};
+    Vec3 position;
+    Quat rotation;
+    bool usesDepth = false;  ///< Without it the depth buffer is neither cleared, tested nor written.
+    int pass = 0;            ///< Of each material's shader.
+    Lighting lighting;
+};
+
+inline View View::OfPixels(Vec2i size) {
+    // Depth plays no part, so that a canvas may turn about any axis without being cut.
+    return {.viewport = {0, 0, size.x, size.y},
+            .viewProjection = ComposeMatrix({-1.f, -1.f, 0.f}, Quat(), {2.f / Vec2(size), 0.f})};
+}
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Registry;
+
+void RegisterTweens(Registry& registry);
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#include "foundation/core/Debug.h"
+
+#include "engine/app/Application.h"
+
+namespace Debug {
+
+std::string Detail::TextOf(const char* text) {
+    return text ? text : "";
+}
+
+std::string Detail::TextOf(std::nullptr_t) {
+    return {};
+}
+
+std::string Detail::TextOf(bool value) {
+    return value ? "True" : "False";
+}
+
+bool IsDebugBuild() {
+    return Engine::Application::IsDebugBuild();
+}
+
+void LogWarning(std::string_view message, Engine::Owner context) {
+    Engine::Log::Warning(message, context);
+}
+
+void LogError(std::string_view message, Engine::Owner context) {
+    Engine::Log::Error(message, context);
+}
+
+void LogException(const std::exception& exception, Engine::Owner context) {
+    Engine::Log::Error(exception.what(), context);
+}
+
+void Conditional::LogInfo(std::string_view message, Engine::Owner context) {
+    Engine::Log::Info(message, context);
+}
+
+}  // namespace Debug

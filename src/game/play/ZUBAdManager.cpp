@@ -1,0 +1,47 @@
+#include "game/play/ZUBAdManager.h"
+
+#include "game/play/ErrorDisplayer.h"
+#include "mobile/ads/AdManager.h"
+#include "mobile/ads/BaseInterstitialAd.h"
+#include "mobile/ads/BaseRewardedAd.h"
+
+namespace tarnwick::ZUB::Ads {
+
+using namespace Kestrune::MobileToolkit::Ads;
+
+void ZUBAdManager::Describe(Engine::Fields<ZUBAdManager>& fields) {
+    fields.Add("m_MinLevelToShowAd", &ZUBAdManager::m_MinLevelToShowAd);
+}
+
+Engine::Routine ZUBAdManager::ShowInter(int level) {
+    if (level < Instance()->m_MinLevelToShowAd || !AdManager::IsAdReady(AdType::Interstitial)) co_return;
+
+    bool closed = false;
+    const Engine::Subscription close = BaseInterstitialAd::OnAfterClose.SubscribeScoped([&closed] { closed = true; });
+    if (!AdManager::ShowAd(AdType::Interstitial)) co_return;
+    while (!closed) co_await Engine::NextFrame();
+}
+
+void ZUBAdManager::ShowRewardedAdRoutine(std::function<void()> completedAction, std::string placement) {
+    ZUBAdManager& self = *Instance();
+    if (!self.m_Video)
+        self.m_Video = self.StartRoutine(Co_ShowRewarded(std::move(completedAction), std::move(placement)));
+}
+
+Engine::Routine ZUBAdManager::Co_ShowRewarded(std::function<void()> completedAction, std::string placement) {
+    if (!AdManager::IsAdReady(AdType::RewardedVideo)) {
+        ErrorDisplayer::DisplayAdNotReadyError();
+        co_return;
+    }
+
+    std::optional<bool> rewarded;
+    const Engine::Subscription close =
+        BaseRewardedAd::OnAfterClose.SubscribeScoped([&rewarded](bool earned) { rewarded = earned; });
+    const bool shown = AdManager::ShowAd(AdType::RewardedVideo, placement);
+    while (shown && !rewarded) co_await Engine::NextFrame();
+
+    if (rewarded == false) ErrorDisplayer::DisplayAdNotWatchedError();
+    if (rewarded == true && completedAction) completedAction();
+}
+
+}  // namespace tarnwick::ZUB::Ads

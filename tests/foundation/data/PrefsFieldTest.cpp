@@ -1,0 +1,116 @@
+#include "engine/app/Application.h"
+#include "engine/core/Files.h"
+#include "foundation/FoundationTest.h"
+#include "foundation/core/StringExtensions.h"
+#include "foundation/data/Base64.h"
+#include "foundation/data/PrefsFields.h"
+
+namespace {
+enum class Consent { Default, ShouldAsk, HasAsked };
+}
+
+template <>
+struct Kestrune::PrefsFields::EnumIdentity<Consent> {
+    static constexpr const char* MODULE = "Kestrune.MobileToolkit";
+    static constexpr const char* TYPE_NAME = "Kestrune.MobileToolkit.Common.MobileToolkitProfile+AskConsentBehaviour";
+};
+
+namespace {
+
+using namespace Engine;
+using namespace Kestrune;
+using namespace Kestrune::PrefsFields;
+using namespace StringExtensions;
+using testing::HasSubstr;
+using PrefsFieldTest = Testing::FoundationTest;
+
+/// As earlier installs stored them.
+std::vector<std::pair<StoredObject, std::string>> KnownStreams() {
+    return {
+        {std::string("AdsConsent"), "AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50Cw=="},
+        {std::string(""), "AAEAAAD/////AQAAAAAAAAAGAQAAAAAL"},
+        {true, "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs="},
+        {false, "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAAs="},
+        {0, "AAEAAAD/////AQAAAAAAAAAEAQAAAAxTeXN0ZW0uSW50MzIBAAAAB21fdmFsdWUACAAAAAAL"},
+        {7, "AAEAAAD/////AQAAAAAAAAAEAQAAAAxTeXN0ZW0uSW50MzIBAAAAB21fdmFsdWUACAcAAAAL"},
+        {2147483647, "AAEAAAD/////AQAAAAAAAAAEAQAAAAxTeXN0ZW0uSW50MzIBAAAAB21fdmFsdWUACP///38L"},
+        {0.1f, "AAEAAAD/////AQAAAAAAAAAEAQAAAA1TeXN0ZW0uU2luZ2xlAQAAAAdtX3ZhbHVlAAvNzMw9Cw=="},
+        {1766765200.125, "AAEAAAD/////AQAAAAAAAAAEAQAAAA1TeXN0ZW0uRG91YmxlAQAAAAdtX3ZhbHVlAAYAAAikrFPaQQs="},
+        {ToDecimal("0"),
+         "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uRGVjaW1hbAQAAAAFZmxhZ3MCaGkCbG8DbWlkAAAAAAgICAgAAAAAAAAA"
+         "AAAAAAAAAAAACw=="},
+        {ToDecimal("12.50"),
+         "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uRGVjaW1hbAQAAAAFZmxhZ3MCaGkCbG8DbWlkAAAAAAgICAgAAAIAAAAA"
+         "AOIEAAAAAAAACw=="},
+        {Debinarise(EnumPrefsField("Ask", Consent::HasAsked).GetValueForCloud()),
+         "AAEAAAD/////AQAAAAAAAAAMAgAAAE1LZXN0cnVuZS5Nb2JpbGVUb29sa2l0LCBWZXJzaW9uPTAuMC4wLjAsIEN1bHR1cmU9"
+         "bmV1dHJhbCwgUHVibGljS2V5VG9rZW49bnVsbAUBAAAARktlc3RydW5lLk1vYmlsZVRvb2xraXQuQ29tbW9uLk1vYmlsZVRv"
+         "b2xraXRQcm9maWxlK0Fza0NvbnNlbnRCZWhhdmlvdXIBAAAAB3ZhbHVlX18ACAIAAAACAAAACw=="},
+    };
+}
+
+std::string OnDisk() {
+    return Files::Read(Application::DataFolder() / "prefs.json").value_or("");
+}
+
+TEST_F(PrefsFieldTest, TheStoredFormMatchesByteForByteBothWays) {
+    for (const auto& [value, text] : KnownStreams()) {
+        EXPECT_EQ(Binarise(value), text);
+        EXPECT_TRUE(Debinarise(text) == value) << text;
+        EXPECT_EQ(Binarise(Debinarise(text)), text);
+    }
+    for (const StoredObject& value :
+         {StoredObject(std::string(20000, 'x')), StoredObject(ToDecimal("-7922816251426433759354395.0331"))}) {
+        EXPECT_TRUE(Debinarise(Binarise(value)) == value);
+    }
+}
+
+TEST_F(PrefsFieldTest, DamagedStreamsAreRefused) {
+    for (const auto& [value, text] : KnownStreams()) {
+        const std::string bytes = Base64::Decode(text);
+        for (std::size_t length = 0; length < bytes.size(); ++length) {
+            EXPECT_THROW(Debinarise(Base64::Encode(bytes.substr(0, length))), FormatError);
+        }
+        Testing::ReadDamagedCopies(bytes, [](const std::string& damaged) { Debinarise(Base64::Encode(damaged)); });
+    }
+    Testing::ReadDamagedCopies(Binarise(true), Debinarise);
+}
+
+TEST_F(PrefsFieldTest, TheDefaultIsWrittenAtOnceAndAChangeOnlyWhenSaved) {
+    IntPrefsField count("Count", INT_MAX);
+    EXPECT_THAT(OnDisk(), HasSubstr(Binarise(INT_MAX)));
+
+    count.AlterValue(1);
+    EXPECT_EQ(IntPrefsField("Count", 0).GetValue(), INT_MAX);
+    count.Save(false);
+    EXPECT_EQ(IntPrefsField("Count", 0).GetValue(), INT_MIN);
+    EXPECT_THAT(OnDisk(), HasSubstr(Binarise(INT_MAX)));
+    count.Save(true);
+    EXPECT_THAT(OnDisk(), HasSubstr(Binarise(INT_MIN)));
+}
+
+TEST_F(PrefsFieldTest, AValueOfAnotherTypeIsReportedAndKeptUntilItIsMigrated) {
+    IntPrefsField("Old", 7);
+    IntPrefsField::MigrateValue("Old", "Coins");
+    IntPrefsField::MigrateValue("Old", "Coins");
+    EXPECT_FALSE(Preferences::HasKey(Binarise(std::string("Old"))));
+
+    EXPECT_EQ(DoublePrefsField("Coins", 1.5).GetValue(), 1.5);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Loading of Coins failed. Resetting to default values", testing::_));
+
+    DoublePrefsField::MigrateFromInt("Coins");
+    EXPECT_EQ(DoublePrefsField("Coins", 1.5).GetValue(), 7.0);
+    EXPECT_THROW(DoublePrefsField::MigrateFromInt("Coins"), InvalidCastError);
+}
+
+TEST_F(PrefsFieldTest, OnlyAReplacingMergeTakesTheCloudValue) {
+    StringPrefsField replaced("A", "local"), kept("B", "local", MergeMethod::Highest);
+    for (ICloudSavableData* field : {&replaced, &kept}) {
+        field->MergeWithCloudValue(std::string("cloud"));
+        EXPECT_THROW(field->MergeWithCloudValue(3), InvalidCastError);
+    }
+    EXPECT_EQ(StringPrefsField("A", "").GetValue(), "cloud");
+    EXPECT_EQ(kept.GetValue(), "local");
+}
+
+}  // namespace

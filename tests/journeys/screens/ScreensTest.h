@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Records.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/Register.h"
+#include "game/authoring/AutoPlayer.h"
+#include "game/authoring/Playtest.h"
+#include "game/data/DataManager.h"
+#include "game/levels/LevelFile.h"
+#include "game/play/GameController.h"
+#include "game/ui/BaseCanvas.h"
+#include "game/ui/UIController.h"
+#include "mobile/MobileTest.h"
+#include "support/UIAids.h"
+
+namespace Testing {
+
+/// The real game, driven by pointer events. A test also fails when it ends with an input lock held.
+class ScreensTest : public MobileTest {
+protected:
+    using PlayerData = tarnwick::ZUB::Data::PlayerData;
+
+    ScreensTest() : MobileTest({tarnwick::ZUB::Register}) {}
+
+    void SetUp() override {}
+
+    void TearDown() override {
+        EXPECT_THAT(tarnwick::ZUB::UI::UIController::Locks(), testing::IsEmpty());
+        MobileTest::TearDown();
+    }
+
+    /// Starts the game past its loading screen, with this save or else with what an earlier launch left.
+    void Launch(const std::optional<PlayerData>& save = {}) {
+        Start();
+        EnterGame(save);
+    }
+
+    void EnterGame(const std::optional<PlayerData>& save = {}) {
+        if (save) {
+            AnswerConsent();
+            Engine::Preferences::SetString(PlayerData::PREFS_KEY, Engine::ToXml(*save, "PlayerData"));
+        }
+        StartServices();
+        Engine::Scene::Load("scenes/Game");
+        Settle();
+    }
+
+    static PlayerData& Player() { return tarnwick::ZUB::Data::DataManager::PlayerData(); }
+    static bool IsShown(std::string_view path) { return tarnwick::ZUB::UI::BaseCanvas::IsObjectActive(Object(path)); }
+    static const std::string& TextOf(std::string_view path) { return Get<Engine::Text>(path).GetText(); }
+
+    /// Lets slides end and waits until the screens take input.
+    void Settle() {
+        RunFor(0.5);
+        ASSERT_TRUE(RunUntil([] { return tarnwick::ZUB::UI::UIController::Locks().empty(); }));
+        Step();
+    }
+
+    void Push(std::string_view path) {
+        TapUI(path);
+        Settle();
+    }
+
+    /// Plays the loaded level to its end screen: by its solution, or with every piece dropped on the same spot.
+    void Win() { ASSERT_TRUE(PlayLevel(false)); }
+    void Lose() { ASSERT_FALSE(PlayLevel(true)); }
+
+private:
+    bool PlayLevel(bool badly) {
+        using namespace tarnwick::ZUB;
+        const Authoring::LevelId id{Engine::Scene::FindComponent<GameController>()->LevelIndex(),
+                                    GameController::IsChallenge()};
+        std::vector<Authoring::Move> moves = Authoring::IntendedMoves(Levels::LoadLevelPlan(id.Name()));
+        for (Authoring::Move& move : moves) move.x = badly ? 0.f : move.x;
+        const bool won = Authoring::AutoPlayer([this] { Step(); }).Play(moves).Won();
+        Settle();
+        return won;
+    }
+};
+
+}  // namespace Testing
