@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "foundation/FoundationTest.h"
 #include "foundation/math/ExpressionEvaluator.h"
 
@@ -31,7 +33,7 @@ TEST(ExpressionTest, AMalformedFormulaRaisesAnErrorInsteadOfGivingANumber) {
         EXPECT_THROW(Evaluate(formula), InvalidOperationError) << formula;
     EXPECT_THROW(Evaluate("{1}", {1}), OutOfRangeError);
 
-    EXPECT_EQ(Evaluate(std::string(50000, '(') + "1" + std::string(50000, ')')), 1.f);
+    EXPECT_EQ(Evaluate(fmt::format("{:(>50001}{:)>50000}", 1, "")), 1.f);
     Testing::ReadDamagedCopies("2*({0}+1.5)^2-\"n\"4/{1}", [](const std::string& formula) {
         Evaluate(formula, {1, 2});
     });
