@@ -14,6 +14,8 @@ namespace Bench {
 void MeasureFrameLoop();
 void MeasureDrawing();
 void MeasureUI();
+void MeasureScreens();
+void MeasureProgram();
 
 std::filesystem::path s_DataFolder;
 
@@ -28,6 +30,8 @@ constexpr Group GROUPS[] = {
     {"frame-loop", MeasureFrameLoop},
     {"drawing", MeasureDrawing},
     {"ui", MeasureUI},
+    {"screens", MeasureScreens},
+    {"program", MeasureProgram},
 };
 
 bool RunInOwnProcess(const Group& group) {
