@@ -32,7 +32,8 @@ double Run(std::vector<std::string> command) {
     pid_t child = 0;
     int status = -1;
     rusage usage{};
-    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0) wait4(child, &status, 0, &usage);
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0)
+        wait4(child, &status, 0, &usage);
     if (status != 0) throw Error(command[0] + " failed");
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
@@ -45,15 +46,18 @@ void MeasureProgram() {
     setenv("ALSOFT_DRIVERS", "null", 1);
     StartRuntime(tarnwick::ZUB::Modules());
     Kestrune::MobileToolkit::Common::MobileToolkitProfile::Instance().SetConsent(true, true);
-    Preferences::SetString(PlayerData::PREFS_KEY, ToXml(PlayerData{.Level = 104, .EquippedPalette = "04_Ocean"}, "PlayerData"));
+    Preferences::SetString(PlayerData::PREFS_KEY,
+                           ToXml(PlayerData{.Level = 104, .EquippedPalette = "04_Ocean"}, "PlayerData"));
     Preferences::Save();
 
     const auto game = [](const char* frames) {
         return Run({"zub", "--size", "540x960", "--data-dir", Application::DataFolder(), "--frames", frames});
     };
-    ReportRatio("Start, first frame and exit, against a bare window", [&] { game("1"); }, [] { Run({"bare-window"}); }, 3.0);
+    ReportRatio(
+        "Start, first frame and exit, against a bare window", [&] { game("1"); }, [] { Run({"bare-window"}); }, 3.0);
     const double bare = Run({"bare-window"}), inPlay = game("420");
-    Report("Peak memory in a level, beyond a bare window's", inPlay - bare, 80, "MiB", fmt::format("{:.0f} MiB against {:.0f} MiB", inPlay, bare));
+    Report("Peak memory in a level, beyond a bare window's", inPlay - bare, 80, "MiB",
+           fmt::format("{:.0f} MiB against {:.0f} MiB", inPlay, bare));
 }
 
 }  // namespace Bench

@@ -47,7 +47,8 @@ void MeasureScreens() {
         mostCalls = std::max(mostCalls, Graphics::DrawCallCount());
     }
     Report("Draw calls in a frame of the last level, in any skin", mostCalls, 25, "");
-    Report("That frame at 540x960, played and drawn", slowest * 1e3, 1e3 / 60.0, "ms", "in " + slowestSkin + ", the slowest skin");
+    Report("That frame at 540x960, played and drawn", slowest * 1e3, 1e3 / 60.0, "ms",
+           "in " + slowestSkin + ", the slowest skin");
 }
 
 }  // namespace Bench

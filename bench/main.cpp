@@ -27,11 +27,8 @@ struct Group {
 };
 
 constexpr Group GROUPS[] = {
-    {"frame-loop", MeasureFrameLoop},
-    {"drawing", MeasureDrawing},
-    {"ui", MeasureUI},
-    {"screens", MeasureScreens},
-    {"program", MeasureProgram},
+    {"frame-loop", MeasureFrameLoop}, {"drawing", MeasureDrawing}, {"ui", MeasureUI},
+    {"screens", MeasureScreens},      {"program", MeasureProgram},
 };
 
 bool RunInOwnProcess(const Group& group) {

@@ -88,7 +88,8 @@ Vec2 Monkey::InterestingPoint() {
 
 void Monkey::LetGo() {
     for (int finger = 0; finger < std::ssize(m_Fingers); ++finger) {
-        if (const auto held = std::exchange(m_Fingers[finger], {})) Input::Inject(InputEvents::Pointer{Action::Up, *held, finger});
+        if (const auto held = std::exchange(m_Fingers[finger], {}))
+            Input::Inject(InputEvents::Pointer{Action::Up, *held, finger});
     }
     Input::Inject(InputEvents::Resize{{540, 960}});
     // Events that had to wait for a frame of their own are still on their way.

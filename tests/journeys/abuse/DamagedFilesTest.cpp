@@ -24,7 +24,8 @@ protected:
         Scene::Load("scenes/Loading");
         for (int second = 0; second < 15 && Scene::Name() != "scenes/Game"; ++second) {
             RunFor(1.0);
-            if (const auto accept = Scene::FindObject("AcceptButton"); accept && Testing::IsTappable(*accept)) TapUI(*accept);
+            if (const auto accept = Scene::FindObject("AcceptButton"); accept && Testing::IsTappable(*accept))
+                TapUI(*accept);
         }
         ASSERT_EQ(Scene::Name(), "scenes/Game");
         Settle();
@@ -42,7 +43,8 @@ protected:
 };
 
 TEST_F(DamagedFiles, TheGameStartsSaysSoAndKeepsWhatItCouldNotRead) {
-    const std::string garbage[] = {"", R"({"level": 12, "zub_playersave": "<PlayerDa)", std::string("\xff\xfe\0{[<\x80", 7)};
+    const std::string garbage[] = {"", R"({"level": 12, "zub_playersave": "<PlayerDa)",
+                                   std::string("\xff\xfe\0{[<\x80", 7)};
     for (const char* file : {"prefs.json", "config.json", "remote-config.json"}) {
         for (const std::string& content : garbage) {
             SCOPED_TRACE(testing::Message() << file << ": " << content);

@@ -20,8 +20,9 @@ protected:
     /// Presses whichever button leads back towards a level. False when none is on offer.
     bool TakeWayOut() {
         if (Testing::IsAdOnScreen()) RunFor(4.0);
-        for (const char* path : {"Card/Earned/RewardButton", "Card/CloseButton", "Partners/Sheet/CloseButton", "AcceptAllButton",
-                                 "HugeLock/Content/Close", "ChallengeCanvas/Menu/Content/Close", "SettingsCanvas/Menu/Content/Close",
+        for (const char* path : {"Dialog/Sheet/Button0", "Card/Earned/RewardButton", "Card/CloseButton",
+                                 "Partners/Sheet/CloseButton", "AcceptAllButton", "HugeLock/Content/Close",
+                                 "ChallengeCanvas/Menu/Content/Close", "SettingsCanvas/Menu/Content/Close",
                                  "Sheet/Close", "WinCanvas/Next", "LoseCanvas/Retry", "Column/Home"}) {
             if (const auto button = Scene::FindObject(path); button && IsTappable(*button)) {
                 Push(path);
@@ -52,7 +53,8 @@ protected:
 
     void DropWhatIsLeft() {
         for (const auto& holder : Authoring::AutoPlayer::ActiveLevel().WorldUI()->PieceHolders()) {
-            Drag(Authoring::AutoPlayer::OnScreen(holder->GetTransform().Position()), Authoring::AutoPlayer::OnScreen({0.f, 4.f}));
+            Drag(Authoring::AutoPlayer::OnScreen(holder->GetTransform().Position()),
+                 Authoring::AutoPlayer::OnScreen({0.f, 4.f}));
             RunFor(1.5);
         }
     }
@@ -66,7 +68,8 @@ TEST_P(RandomInput, NeverBreaksTheGameAndThePlayerCanAlwaysGoOn) {
         SCOPED_TRACE(testing::Message() << "the round that began at " << Time::Now() << " s");
         for (int action = 0; action < 300; ++action) {
             monkey.Act();
-            const auto format = monkey.OneIn(2) ? Sdk::Mediation::Format::Interstitial : Sdk::Mediation::Format::Rewarded;
+            const auto format =
+                monkey.OneIn(2) ? Sdk::Mediation::Format::Interstitial : Sdk::Mediation::Format::Rewarded;
             if (monkey.OneIn(150)) Sdk::Mediation::FailLoads(format, monkey.Below(3));
             if (monkey.OneIn(150)) Sdk::Mediation::FailShows(format, 1);
             if (monkey.OneIn(100)) Graphics::RenderFrame();
@@ -77,10 +80,12 @@ TEST_P(RandomInput, NeverBreaksTheGameAndThePlayerCanAlwaysGoOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, RandomInput,
-                         testing::Values(Stage{"Early", {}},
-                                         Stage{"Middle", {.Level = 37, .Keys = 6, .IsEligibleToChallenge = true, .LastCompletedChallengeLevel = 2}},
-                                         Stage{"Late", {.Level = 101, .Keys = 30, .IsEligibleToChallenge = true, .LastCompletedChallengeLevel = 19}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Game, RandomInput,
+    testing::Values(
+        Stage{"Early", {}},
+        Stage{"Middle", {.Level = 37, .Keys = 6, .IsEligibleToChallenge = true, .LastCompletedChallengeLevel = 2}},
+        Stage{"Late", {.Level = 101, .Keys = 30, .IsEligibleToChallenge = true, .LastCompletedChallengeLevel = 19}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

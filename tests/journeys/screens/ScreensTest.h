@@ -71,7 +71,8 @@ protected:
 private:
     static tarnwick::ZUB::Levels::LevelPlan LoadedPlan() {
         using namespace tarnwick::ZUB;
-        Authoring::LevelId id{Engine::Scene::FindComponent<GameController>()->LevelIndex(), GameController::IsChallenge()};
+        Authoring::LevelId id{Engine::Scene::FindComponent<GameController>()->LevelIndex(),
+                              GameController::IsChallenge()};
         if (id.number <= Data::DataManager::LEVEL_MAX) return Levels::LoadLevelPlan(id.Name());
         Engine::RandomGenerator random(id.number);
         id.number = random.Range(GameController::FIRST_SUBSTITUTE, Data::DataManager::LEVEL_MAX + 1);
