@@ -14,6 +14,8 @@ namespace Bench {
 void MeasureFrameLoop();
 void MeasureDrawing();
 void MeasureUI();
+void MeasureScreens();
+void MeasureProgram();
 
 std::filesystem::path s_DataFolder;
 
@@ -25,9 +27,8 @@ struct Group {
 };
 
 constexpr Group GROUPS[] = {
-    {"frame-loop", MeasureFrameLoop},
-    {"drawing", MeasureDrawing},
-    {"ui", MeasureUI},
+    {"frame-loop", MeasureFrameLoop}, {"drawing", MeasureDrawing}, {"ui", MeasureUI},
+    {"screens", MeasureScreens},      {"program", MeasureProgram},
 };
 
 bool RunInOwnProcess(const Group& group) {

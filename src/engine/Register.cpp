@@ -1,5 +1,6 @@
 #include "engine/Register.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Registry.h"
 #include "engine/audio/Register.h"
 #include "engine/physics2d/Register.h"
@@ -17,6 +18,7 @@ void Register(Registry& registry) {
                                   [](const AssetFile& file) { return std::make_unique<TextAsset>(file.Read()); });
     RegisterPlatform(registry);
     RegisterTweens(registry);
+    Animator::Register(registry);
     RegisterPhysics2D(registry);
     RegisterPhysics3D(registry);
     RegisterRender(registry);

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "foundation/Register.h"
 #include "support/EngineTest.h"
+#include "support/Vectors.h"
 
 namespace Testing {
 

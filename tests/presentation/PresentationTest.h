@@ -4,6 +4,7 @@
 #include "foundation/Register.h"
 #include "presentation/Register.h"
 #include "support/EngineTest.h"
+#include "support/Vectors.h"
 
 namespace Testing {
 
@@ -11,11 +12,5 @@ class PresentationTest : public EngineTest {
 protected:
     PresentationTest() : EngineTest({Kestrune::Foundation::Register, Kestrune::Presentation::Register}) {}
 };
-
-/// Matches a vector to within a thousandth of a unit.
-MATCHER_P(IsNear, expected, "") {
-    *result_listener << "whose x and y are " << arg.x << " and " << arg.y;
-    return glm::distance(arg, expected) < 1e-3f;
-}
 
 }  // namespace Testing

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -13,8 +14,10 @@ std::vector<AudioListener*> s_Enabled;
 }  // namespace
 
 Vec3 AudioListener::ToListenerSpace(Vec3 world) {
-    if (s_Enabled.empty()) return world;
-    const Transform& ears = s_Enabled.back()->GetTransform();
+    const Component* listener = Camera::Main().Get();
+    if (!s_Enabled.empty()) listener = s_Enabled.back();
+    if (!listener) return world;
+    const Transform& ears = listener->GetTransform();
     return ears.InverseTransformDirection(world - ears.Position());
 }
 

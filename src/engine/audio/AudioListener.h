@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// The ears that positional sounds are heard by: the one enabled last. Without one they are heard from the origin.
+/// The ears that positional sounds are heard by: the one enabled last. Without one the main camera hears them.
 class AudioListener final : public Component {
 public:
     /// A point of the world as seen from the ears: x to the right, z ahead.

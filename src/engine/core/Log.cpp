@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/RecentErrors.h"
+
 namespace Engine::Log {
 
 namespace {
@@ -38,6 +40,7 @@ void Warning(std::string_view message, Owner context) {
 }
 
 void Error(std::string_view message, Owner context) {
+    RecentErrors::Add(message);
     Write(Level::Error, message, context);
 }
 

@@ -1,12 +1,17 @@
 #include "engine/render/Atlas.h"
 
 #include "engine/core/Errors.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DeviceTexture.h"
 
 namespace Engine::Atlas {
 
 namespace {
 
-constexpr int PAGE_SIDE = 2048;
+/// A small screen shows small pictures, and a large page would cost it memory and start-up time for nothing.
+int NewPageSide() {
+    return std::min(Screen::Width(), Screen::Height()) <= 720 ? 1024 : 2048;
+}
 
 /// A row of pictures of similar height.
 struct Shelf {
@@ -21,15 +26,15 @@ TextureRegion s_White;
 Shelf& ShelfFor(Vec2i size) {
     for (Shelf& shelf : s_Shelves) {
         const bool snug = size.y <= shelf.height && shelf.height <= size.y * 3 / 2 + 8;
-        if (snug && shelf.used + size.x <= PAGE_SIDE) return shelf;
+        if (snug && shelf.used + size.x <= shelf.page->Width()) return shelf;
     }
     const int height = (size.y + 7) / 8 * 8;
     if (!s_Shelves.empty()) {
         const Shelf last = s_Shelves.back();
         const int y = last.y + last.height;
-        if (y + height <= PAGE_SIDE) return s_Shelves.emplace_back(Shelf{last.page, y, height});
+        if (y + height <= last.page->Height()) return s_Shelves.emplace_back(Shelf{last.page, y, height});
     }
-    const Ref<Texture> page = Assets::Adopt(std::make_unique<Texture>(Vec2i(PAGE_SIDE))).As<Texture>();
+    const Ref<Texture> page = Assets::Adopt(std::make_unique<DeviceTexture>(Vec2i(NewPageSide()))).As<Texture>();
     return s_Shelves.emplace_back(Shelf{page, 0, height});
 }
 
@@ -56,10 +61,9 @@ TextureRegion Add(const Bitmap& picture) {
     const PixelRect place{shelf.used, shelf.y, padded.size.x, padded.size.y};
     shelf.used += padded.size.x;
     shelf.page->SetPixels(place, padded.pixels);
-    shelf.page->Apply();
 
     const Vec2 corner = place.Min() + 1;
-    const float side = PAGE_SIDE;
+    const Vec2 side = shelf.page->Size();
     return {shelf.page, Rect::FromMinMax(corner / side, (corner + Vec2(picture.size)) / side)};
 }
 

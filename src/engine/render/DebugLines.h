@@ -5,9 +5,10 @@
 /// The lines of `Graphics::DebugLine`.
 namespace Engine::DebugLines {
 
-void Add(Vec3 from, Vec3 to, Color color, float duration);
+void Add(Vec3 from, Vec3 to, Color color, float duration, bool depthTest);
 /// At the start of each frame.
 void DropExpired();
-void Draw(Painter& painter);
+/// Those that were added with, or without, a depth test.
+void Draw(Painter& painter, bool depthTest);
 
 }  // namespace Engine::DebugLines

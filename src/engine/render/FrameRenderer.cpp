@@ -136,11 +136,12 @@ void FrameRenderer::DrawWorld(View view, std::optional<Color> background) const 
     Batcher& batcher = Batcher::Shared();
     batcher.Begin(view, background);
     DrawQueue(batcher);
+    DebugLines::Draw(batcher, true);
     batcher.End();
 
     view.usesDepth = false;
     batcher.Resume(view);
-    DebugLines::Draw(batcher);
+    DebugLines::Draw(batcher, false);
     batcher.End();
 }
 

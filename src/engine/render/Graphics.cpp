@@ -41,8 +41,8 @@ void DrawTexture(RenderTexture& target, Texture& texture, Rect rect, Color tint,
     PaintOn(target, [&](Painter& painter) { painter.Quads({.texture = &texture}, quad, &transform); });
 }
 
-void DebugLine(Vec3 from, Vec3 to, Color color, float duration) {
-    DebugLines::Add(from, to, color, duration);
+void DebugLine(Vec3 from, Vec3 to, Color color, float duration, bool depthTest) {
+    DebugLines::Add(from, to, color, duration, depthTest);
 }
 
 void RenderFrame() {

@@ -25,7 +25,8 @@ void DrawTexture(RenderTexture& target, Texture& texture, Rect rect, Color tint 
                  const Mat4& transform = Mat4(1.f));
 
 /// A thin line in the world, drawn over each camera's picture in this frame and for that many scaled seconds more.
-void DebugLine(Vec3 from, Vec3 to, Color color = Color::White(), float duration = 0.f);
+/// With `depthTest`, nearer opaque things hide it.
+void DebugLine(Vec3 from, Vec3 to, Color color = Color::White(), float duration = 0.f, bool depthTest = false);
 
 /// Draws the cameras and the overlay now. The runtime does so each frame, except in a headless run.
 void RenderFrame();

@@ -21,8 +21,11 @@ SDL_RWops* StreamOf(const std::string& bytes) {
 
 /// Takes over the surface.
 Bitmap ToBitmap(SDL_Surface* loaded, const std::string& name) {
-    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(loaded);
+    SDL_Surface* surface = loaded;
+    if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!surface) throw AssetError(fmt::format("{}: the picture cannot be decoded ({}).", name, SDL_GetError()));
     Bitmap bitmap({surface->w, surface->h});
     for (int y = 0; y < surface->h; ++y) {

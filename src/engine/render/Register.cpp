@@ -3,6 +3,7 @@
 #include "engine/app/Registry.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/ComputeShader.h"
+#include "engine/render/CustomRenderTexture.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/FrameRenderer.h"
@@ -62,6 +63,7 @@ void RegisterAssets(Registry& registry) {
     registry.AddAsset<SpriteDescription>("Sprite");
     registry.AddAsset<TextureDescription>("Texture");
     registry.AddAsset<RenderTexture>();
+    registry.AddAsset<CustomRenderTexture>();
     registry.AddAsset<Material>();
     registry.AddAsset<Mesh>();
     registry.AddEnum<TextureFilter>({"Linear", "Nearest"});

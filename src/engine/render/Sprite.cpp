@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/render/DeviceTexture.h"
 
 namespace Engine {
 
@@ -72,7 +73,7 @@ TextureRegion Sprite::Rasterize(int step) {
     m_Broken = m_Broken || !Guarded(this, [&] { picture = m_File->Decode(glm::ceil(m_Size * std::ldexp(1.f, step))); });
     picture.BleedColors();
     if (m_Settings.packed && std::max(picture.size.x, picture.size.y) <= Atlas::MAX_SIDE) return Atlas::Add(picture);
-    return {*m_OwnTextures.emplace_back(std::make_unique<Texture>(std::move(picture)))};
+    return {*m_OwnTextures.emplace_back(std::make_unique<DeviceTexture>(std::move(picture)))};
 }
 
 }  // namespace Engine

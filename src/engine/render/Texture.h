@@ -50,7 +50,7 @@ public:
     /// Errors are those of `Bitmap::Paste`.
     void SetPixel(int x, int y, Color32 color) { SetPixels({x, y, 1, 1}, {&color, 1}); }
     void SetPixels(std::span<const Color32> pixels) { SetPixels({0, 0, m_Size.x, m_Size.y}, pixels); }
-    void SetPixels(PixelRect block, std::span<const Color32> pixels);
+    virtual void SetPixels(PixelRect block, std::span<const Color32> pixels);
     void Fill(Color32 color);
     /// Lets the changes so far be drawn. Only the rectangle around them is uploaded, and not before the next draw.
     void Apply();

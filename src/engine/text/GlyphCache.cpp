@@ -72,7 +72,6 @@ Entry Store(const GlyphBitmap& glyph) {
     const Vec2i corner = tile.origin + shelf.next;
     shelf.next.x += padded.size.x;
     tile.texture->SetPixels({corner.x, corner.y, padded.size.x, padded.size.y}, padded.pixels);
-    tile.texture->Apply();
 
     const Vec2 page = tile.texture->Size();
     return {{tile.texture, Rect::FromMinMax(Vec2(corner + 1) / page, Vec2(corner + padded.size - 1) / page)},

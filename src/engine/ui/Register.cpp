@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/DeveloperConsole.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
@@ -69,6 +70,7 @@ void RegisterControls(Registry& registry) {
     registry.AddComponent<Toggle>();
     registry.AddComponent<ToggleGroup>();
     registry.AddComponent<Slider>();
+    registry.AddComponent<DeveloperConsole>();
     registry.AddComponent<Dropdown>();
     registry.AddComponent<InputField>();
     registry.AddComponent<ScrollRect>();

@@ -1,6 +1,9 @@
 #include "foundation/core/Debug.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/RecentErrors.h"
+#include "engine/platform/Debugger.h"
+#include "engine/ui/DeveloperConsole.h"
 
 namespace Debug {
 
@@ -18,6 +21,26 @@ std::string Detail::TextOf(bool value) {
 
 bool IsDebugBuild() {
     return Engine::Application::IsDebugBuild();
+}
+
+bool DeveloperConsoleVisible() {
+    return Engine::DeveloperConsole::IsVisible();
+}
+
+void SetDeveloperConsoleVisible(bool visible) {
+    Engine::DeveloperConsole::SetVisible(visible);
+}
+
+void ClearDeveloperConsole() {
+    Engine::RecentErrors::Clear();
+}
+
+void Break() {
+    Engine::Debugger::Break();
+}
+
+void DebugBreak() {
+    Engine::Debugger::Break();
 }
 
 void LogWarning(std::string_view message, Engine::Owner context) {

@@ -53,6 +53,15 @@ std::string Cat(const Args&... args) {
 
 bool IsDebugBuild();
 
+/// The latest errors, shown over the picture.
+bool DeveloperConsoleVisible();
+void SetDeveloperConsoleVisible(bool visible);
+void ClearDeveloperConsole();
+
+/// Both stop in the debugger, when there is one. `DrawLine` and `DrawRay` are in "foundation/core/DebugDraw.h".
+void Break();
+void DebugBreak();
+
 void LogWarning(std::string_view message, Engine::Owner context = {});
 void LogError(std::string_view message, Engine::Owner context = {});
 void LogException(const std::exception& exception, Engine::Owner context = {});

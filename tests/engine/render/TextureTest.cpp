@@ -66,10 +66,12 @@ TEST_F(Textures, TheAtlasOpensAnotherPageInsteadOfOverwriting) {
     const auto colorOf = [](std::size_t i) { return Color32(i * 10, 0, 0); };
     for (std::size_t i = 0; i < 20; ++i) regions.push_back(Atlas::Add(Bitmap({600, 300 + 50 * (i % 7)}, colorOf(i))));
     EXPECT_NE(regions.front().texture, regions.back().texture);
+    RenderTexture page(regions.front().texture->Size());
     for (std::size_t i = 0; i < regions.size(); ++i) {
+        if (i == 0 || regions[i].texture != regions[i - 1].texture) Graphics::Blit(*regions[i].texture, page);
         for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 1)}) {
-            const Vec2i pixel = regions[i].At(corner) * Vec2(regions[i].texture->Size());
-            EXPECT_EQ(regions[i].texture->Pixels().At(pixel.x, pixel.y), colorOf(i));
+            const Vec2i pixel = regions[i].At(corner) * Vec2(page.Size());
+            EXPECT_EQ(page.Pixels().At(pixel.x, pixel.y), colorOf(i));
         }
     }
 }

@@ -69,11 +69,20 @@ protected:
     void Lose() { ASSERT_FALSE(PlayLevel(true)); }
 
 private:
+    static tarnwick::ZUB::Levels::LevelPlan LoadedPlan() {
+        using namespace tarnwick::ZUB;
+        Authoring::LevelId id{Engine::Scene::FindComponent<GameController>()->LevelIndex(),
+                              GameController::IsChallenge()};
+        if (id.number <= Data::DataManager::LEVEL_MAX) return Levels::LoadLevelPlan(id.Name());
+        Engine::RandomGenerator random(id.number);
+        id.number = random.Range(GameController::FIRST_SUBSTITUTE, Data::DataManager::LEVEL_MAX + 1);
+        const Levels::LevelPlan plan = Levels::LoadLevelPlan(id.Name());
+        return random.Value() > 0.5f ? plan.Mirrored() : plan;
+    }
+
     bool PlayLevel(bool badly) {
         using namespace tarnwick::ZUB;
-        const Authoring::LevelId id{Engine::Scene::FindComponent<GameController>()->LevelIndex(),
-                                    GameController::IsChallenge()};
-        std::vector<Authoring::Move> moves = Authoring::IntendedMoves(Levels::LoadLevelPlan(id.Name()));
+        std::vector<Authoring::Move> moves = Authoring::IntendedMoves(LoadedPlan());
         for (Authoring::Move& move : moves) move.x = badly ? 0.f : move.x;
         const bool won = Authoring::AutoPlayer([this] { Step(); }).Play(moves).Won();
         Settle();

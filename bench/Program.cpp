@@ -1,0 +1,63 @@
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Goals.h"
+#include "engine/app/Application.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Records.h"
+#include "engine/platform/Preferences.h"
+#include "game/Register.h"
+#include "game/data/PlayerData.h"
+#include "mobile/core/MobileToolkitProfile.h"
+
+namespace Bench {
+
+namespace {
+
+using namespace Engine;
+using tarnwick::ZUB::Data::PlayerData;
+
+/// Runs one of our programs to its end, and returns its peak memory in MiB.
+double Run(std::vector<std::string> command) {
+    command[0] = Application::InstallFolder() / "bin" / command[0];
+    std::vector<char*> arguments;
+    for (std::string& argument : command) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+
+    pid_t child = 0;
+    int status = -1;
+    rusage usage{};
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0)
+        wait4(child, &status, 0, &usage);
+    if (status != 0) throw Error(command[0] + " failed");
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+void MeasureProgram() {
+    // A window and a sound device that every machine has.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    StartRuntime(tarnwick::ZUB::Modules());
+    Kestrune::MobileToolkit::Common::MobileToolkitProfile::Instance().SetConsent(true, true);
+    Preferences::SetString(PlayerData::PREFS_KEY,
+                           ToXml(PlayerData{.Level = 104, .EquippedPalette = "04_Ocean"}, "PlayerData"));
+    Preferences::Save();
+
+    const auto game = [](const char* frames) {
+        return Run({"zub", "--size", "540x960", "--data-dir", Application::DataFolder(), "--frames", frames});
+    };
+    ReportRatio(
+        "Start, first frame and exit, against a bare window", [&] { game("1"); }, [] { Run({"bare-window"}); }, 3.0);
+    const double bare = Run({"bare-window"}), inPlay = game("420");
+    Report("Peak memory in a level, beyond a bare window's", inPlay - bare, 80, "MiB",
+           fmt::format("{:.0f} MiB against {:.0f} MiB", inPlay, bare));
+}
+
+}  // namespace Bench

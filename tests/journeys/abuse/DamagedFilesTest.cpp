@@ -1,0 +1,148 @@
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Random.h"
+#include "journeys/screens/ScreensTest.h"
+#include "support/Monkey.h"
+
+namespace {
+
+using namespace Engine;
+using namespace tarnwick::ZUB;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class DamagedFiles : public Testing::ScreensTest {
+protected:
+    /// The whole start, as a player sees it: the loading screen, consent if it is asked, and a level.
+    void StartAndReachALevel() {
+        Scene::Load("scenes/Loading");
+        for (int second = 0; second < 15 && Scene::Name() != "scenes/Game"; ++second) {
+            RunFor(1.0);
+            if (const auto accept = Scene::FindObject("AcceptButton"); accept && Testing::IsTappable(*accept))
+                TapUI(*accept);
+        }
+        ASSERT_EQ(Scene::Name(), "scenes/Game");
+        Settle();
+    }
+
+    std::vector<std::string> FileContents() const {
+        std::vector<std::string> contents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Options.dataFolder)) {
+            contents.push_back(Files::Read(entry).value_or(""));
+        }
+        return contents;
+    }
+
+    void Empty() const { std::filesystem::remove_all(m_Options.dataFolder); }
+};
+
+TEST_F(DamagedFiles, TheGameStartsSaysSoAndKeepsWhatItCouldNotRead) {
+    const std::string garbage[] = {"", R"({"level": 12, "zub_playersave": "<PlayerDa)",
+                                   std::string("\xff\xfe\0{[<\x80", 7)};
+    for (const char* file : {"prefs.json", "config.json", "remote-config.json"}) {
+        for (const std::string& content : garbage) {
+            SCOPED_TRACE(testing::Message() << file << ": " << content);
+            Empty();
+            Files::Write(m_Options.dataFolder / file, content);
+            RunEarlierLaunch([&] {
+                StartAndReachALevel();
+                Win();
+                // An empty legacy document is how a new player looks.
+                const bool isFault = !content.empty() || file != std::string_view("config.json");
+                EXPECT_EQ(TakeWarnings().empty(), !isFault);
+            });
+            EXPECT_THAT(FileContents(), Contains(content));
+        }
+    }
+
+    for (const std::string save : {"", "<PlayerData><Level>37</Lev", "?garbage?"}) {
+        Empty();
+        Files::Write(m_Options.dataFolder / "prefs.json", FormatJson({{PlayerData::PREFS_KEY, save}}));
+        RunEarlierLaunch([&] {
+            StartAndReachALevel();
+            Win();
+            EXPECT_THAT(TakeWarnings(), Not(IsEmpty()));
+        });
+        EXPECT_THAT(FileContents(), Contains(HasSubstr('"' + save + '"')));
+    }
+}
+
+TEST_F(DamagedFiles, AFolderThatCannotBeWrittenIsReportedOncePerFileAndPlayGoesOn) {
+    // Under a plain file, which stops even the superuser.
+    Files::Write(m_Options.dataFolder / "file", "");
+    m_Options.dataFolder /= "file/data";
+    Start();
+    StartAndReachALevel();
+    Win();
+    Push("WinCanvas/Next");
+    EXPECT_EQ(TextOf("Column/Title"), "Level 2");
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(HasSubstr("prefs.json"), HasSubstr("services.jsonl")));
+}
+
+class Savers : public Testing::ScreensTest {
+protected:
+    /// A game in a process of its own that goes up a level in every frame. It writes each level to `pipe` once the
+    /// frame that saved it is over, the level it started from first.
+    pid_t StartSaving(int pipe) {
+        if (const pid_t child = fork()) return child;
+        Launch();
+        for (;; Player().NextLevel(), Step()) {
+            if (!m_Log.Take(Log::Level::Warning).empty() || !TakeErrors().empty()) std::_Exit(EXIT_FAILURE);
+            if (write(pipe, &Player().Level, sizeof(int)) < 0) std::_Exit(EXIT_FAILURE);
+        }
+    }
+
+    /// Lets that many games save at once, kills them, and returns all the levels they wrote.
+    std::vector<int> SaveUntilKilled(int games, std::chrono::microseconds lifetime) {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        std::vector<pid_t> children;
+        for (int game = 0; game < games; ++game) children.push_back(StartSaving(ends[1]));
+        close(ends[1]);
+
+        std::vector<int> levels;
+        const auto readOne = [&] {
+            int level = 0;
+            return read(ends[0], &level, sizeof level) > 0 && levels.emplace_back(level) > 0;
+        };
+        readOne();
+        std::this_thread::sleep_for(lifetime);
+        for (const pid_t child : children) {
+            int status = 0;
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFSIGNALED(status)) << "A game logged a fault";
+        }
+        while (readOne()) continue;
+        close(ends[0]);
+        return levels;
+    }
+};
+
+TEST_F(Savers, AKillAtAnyMomentLeavesTheSaveBeforeOrAfterTheLastChange) {
+    RunEarlierLaunch([&] { EnterGame(PlayerData{.Level = 4}); });
+    RandomGenerator random(1);
+    int lastSaved = 4;
+    for (int kill = 0; kill < (Testing::IsLongAbuse() ? 200 : 8); ++kill) {
+        const std::vector<int> levels = SaveUntilKilled(1, std::chrono::microseconds(random.Range(0, 40'000)));
+        ASSERT_THAT(levels.at(0), testing::AnyOf(lastSaved, lastSaved + 1));
+        lastSaved = levels.back();
+    }
+    EXPECT_GT(lastSaved, 4);
+}
+
+TEST_F(Savers, TwoGamesOnOneFolderLeaveASaveThatOneOfThemWrote) {
+    RunEarlierLaunch([&] { EnterGame(PlayerData{.Level = 4}); });
+    const std::vector<int> levels = SaveUntilKilled(2, std::chrono::milliseconds(700));
+    Launch();
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+    EXPECT_THAT(levels, Contains(testing::AnyOf(Player().Level, Player().Level - 1)));
+}
+
+}  // namespace
