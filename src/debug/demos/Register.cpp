@@ -3,14 +3,28 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "controls/Register.h"
+#include "debug/demos/audio/Register.h"
 #include "engine/app/Application.h"
 #include "foundation/Register.h"
+#include "mobile/Register.h"
+#include "presentation/Register.h"
+#include "sdk/Register.h"
+#include "widgets/Register.h"
 
 namespace Kestrune::Demos {
 
 std::vector<Engine::RegisterFunction> Modules() {
     return {
+        // The toolkit.
+        Sdk::Register,
         Foundation::Register,
+        Presentation::Register,
+        MobileToolkit::Register,
+        Widgets::Register,
+        Controls::Register,
+        // The demos.
+        Audio::Demo::Register,
     };
 }
 
