@@ -16,6 +16,8 @@ void MeasureDrawing();
 void MeasureUI();
 void MeasureScreens();
 void MeasureProgram();
+void MeasureDigging();
+void MeasureFluid();
 
 std::filesystem::path s_DataFolder;
 
@@ -27,8 +29,8 @@ struct Group {
 };
 
 constexpr Group GROUPS[] = {
-    {"frame-loop", MeasureFrameLoop}, {"drawing", MeasureDrawing}, {"ui", MeasureUI},
-    {"screens", MeasureScreens},      {"program", MeasureProgram},
+    {"frame-loop", MeasureFrameLoop}, {"drawing", MeasureDrawing}, {"ui", MeasureUI},       {"screens", MeasureScreens},
+    {"program", MeasureProgram},      {"digging", MeasureDigging}, {"fluid", MeasureFluid},
 };
 
 bool RunInOwnProcess(const Group& group) {
