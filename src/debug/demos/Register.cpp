@@ -5,10 +5,12 @@
 
 #include "controls/Register.h"
 #include "debug/demos/audio/Register.h"
+#include "debug/demos/geometry/Register.h"
 #include "engine/app/Application.h"
 #include "foundation/Register.h"
 #include "mobile/Register.h"
 #include "presentation/Register.h"
+#include "procedural/Register.h"
 #include "sdk/Register.h"
 #include "widgets/Register.h"
 
@@ -23,8 +25,10 @@ std::vector<Engine::RegisterFunction> Modules() {
         MobileToolkit::Register,
         Widgets::Register,
         Controls::Register,
+        Procedural::Register,
         // The demos.
         Audio::Demo::Register,
+        RegisterProceduralDemos,
     };
 }
 
