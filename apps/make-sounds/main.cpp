@@ -75,6 +75,11 @@ void ComposeDemos(Sounds& sounds) {
     demo("ambience")
         .AddRun(BUBBLE, {.length = 2.0, .wobble = 0.002}, 2.0, Scale({-12, -15, -7, -5}))
         .AddRun(BELL, {.length = 1.5, .gain = 0.35}, 0.5, Scale({4, 7, 12, 7, 4, 9, 12, 9, 5, 9, 12, 16, 14, 11}));
+
+    sounds["demo-assets/coins/shower"].AddRun(BELL, {.length = 0.3}, 0.045, Scale({19, 28, 24, 31, 28, 36}));
+    sounds["demo-assets/coins/clink"].AddRun(BELL, {.length = 0.14}, 0.03, Scale({28, 33}));
+    sounds["demo-assets/wheel/peg"].Add(
+        WOOD, {.length = 0.045, .pitch = Semitone(21), .endPitch = Semitone(14), .glide = 0.02});
 }
 
 Sounds Compose() {

@@ -6,12 +6,14 @@
 #include "controls/Register.h"
 #include "debug/demos/audio/Register.h"
 #include "debug/demos/geometry/Register.h"
+#include "debug/demos/shop/Register.h"
 #include "engine/app/Application.h"
 #include "foundation/Register.h"
 #include "mobile/Register.h"
 #include "presentation/Register.h"
 #include "procedural/Register.h"
 #include "sdk/Register.h"
+#include "templates/Register.h"
 #include "widgets/Register.h"
 
 namespace Kestrune::Demos {
@@ -25,10 +27,12 @@ std::vector<Engine::RegisterFunction> Modules() {
         MobileToolkit::Register,
         Widgets::Register,
         Controls::Register,
+        Templates::Register,
         Procedural::Register,
         // The demos.
         Audio::Demo::Register,
         RegisterProceduralDemos,
+        Shop::Demo::Register,
     };
 }
 
