@@ -248,6 +248,17 @@ TEST_F(ShopDemo, ALockedCellShowsASilhouetteAndAnOwnedOneIsWorn) {
     EXPECT_EQ(Previewed(), "Frog");
 }
 
+TEST_F(ShopDemo, RandomInputGetsASkinForEveryPurchase) {
+    Launch("shop");
+    std::size_t purchases = 0;
+    Bank().OnCoinsSpent.Subscribe(Bank(), [&](int) { ++purchases; });
+    EnterShop(9000);
+    Abuse();
+    EXPECT_GT(purchases, 0u);
+    EXPECT_THAT(Owned(), SizeIs(1 + purchases));
+    EXPECT_THAT(Owned(), testing::Contains(Worn()));
+}
+
 TEST_F(ShopDemo, TheMenuLeadsToPlayAndToSettingsThatAreSaved) {
     RunEarlierLaunch([this] {
         Open("shop");

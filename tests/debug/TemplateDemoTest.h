@@ -4,6 +4,7 @@
 #include "debug/demos/Register.h"
 #include "engine/ui/Text.h"
 #include "mobile/MobileTest.h"
+#include "support/Monkey.h"
 #include "support/UIAids.h"
 #include "templates/core/BaseDataManager.h"
 
@@ -30,6 +31,16 @@ protected:
     void StartVideo() {
         ASSERT_TRUE(RunUntil([] { return Object("VideoButton/Face/Ready").ActiveInHierarchy(); }));
         TapUI("VideoButton");
+    }
+
+    /// Random input, and then time for everything that it has started to end.
+    void Abuse() {
+        Monkey monkey(1, [this] { Step(); });
+        for (int i = 0; i < 3000; ++i) monkey.Act();
+        monkey.LetGo();
+        RunFor(15.0);
+        EXPECT_FALSE(InputIsLocked());
+        EXPECT_EQ(TextOf("Balance"), std::to_string(Bank().Coins()));
     }
 
     static Kestrune::Templates::Core::BaseDataManager& Bank() {

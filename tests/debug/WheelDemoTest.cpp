@@ -166,6 +166,15 @@ TEST_F(WheelDemo, OneSlotIsUnderThePointerAtEveryAngle) {
     }
 }
 
+TEST_F(WheelDemo, RandomInputGetsOnePrizeForEveryTicket) {
+    int prizes = 0;
+    Bank().OnCoinsEarned.Subscribe(Bank(), [&](int, std::optional<Vec3>) { ++prizes; });
+    Abuse();
+    const int unflung = Object("WheelScreen/CloseButton").ActiveSelf() ? 0 : 1;
+    EXPECT_GT(prizes, 0);
+    EXPECT_EQ(TextOf("Tickets/Count"), std::to_string(8 - prizes - unflung));
+}
+
 TEST_F(WheelDemo, AForcedRollEndsOnItsSlotAndPaysOnce) {
     int payments = 0;
     Bank().OnCoinsEarned.Subscribe(Bank(), [&](int, std::optional<Vec3>) { ++payments; });
