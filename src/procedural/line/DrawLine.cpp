@@ -2,6 +2,7 @@
 
 #include "controls/hub/ControlManager.h"
 #include "engine/ui/RectUtility.h"
+#include "foundation/core/TransformExtensions.h"
 
 namespace Kestrune::DrawLine {
 
@@ -97,7 +98,7 @@ void DrawLine::UpdateCollider() {
 }
 
 void DrawLine::Clear() {
-    for (Ref<Transform> child : GetTransform().Children()) Destroy(child->Object());
+    TransformExtensions::ClearChildren(GetTransform());
 }
 
 }  // namespace Kestrune::DrawLine

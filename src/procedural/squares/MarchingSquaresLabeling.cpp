@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "foundation/core/CheckedAt.h"
 #include "procedural/squares/MarchingSquaresGrid.h"
 
 namespace Kestrune::MarchingSquares {
@@ -10,8 +11,7 @@ namespace Kestrune::MarchingSquares {
 using namespace Engine;
 
 Vec2 MarchingSquaresLabeling::LabelData::operator[](int index) const {
-    if (index < 0 || index >= Count()) throw OutOfRangeError(fmt::format("The region has no vertex {}.", index));
-    return m_Vertices[index];
+    return Core::CheckedAt(m_Vertices, index);
 }
 
 void MarchingSquaresLabeling::LabelData::AddVertex(Vec2i point) {
