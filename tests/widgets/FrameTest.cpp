@@ -45,6 +45,14 @@ TEST_F(FrameTest, TheSafeZoneAvoidsTheInsetsAndTheBanner) {
     EXPECT_EQ(Get<Camera>("Eye").Viewport().y, 0.f);
 }
 
+TEST_F(FrameTest, OnAShrunkCanvasTheSafeZoneStillClearsTheInsets) {
+    Resize({540, 960}, {0.f, 30.f, 540.f, 890.f});
+    LoadObjects(R"([{"template": "ui/Canvas", "children": [
+        {"name": "Panel", "rect": {"inset": [0, 0, 0, 0]}, "components": {"SafeZoneUIContainer": {}}}]}])");
+    Step();
+    EXPECT_EQ(RectUtility::ScreenRect(Object("Panel").GetRectTransform()), (Rect{0.f, 30.f, 540.f, 890.f}));
+}
+
 class RewardedAdButtonTest : public WidgetTest {
 protected:
     RewardedAdButton& LoadButton() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/TransformExtensions.h"
 #include "mobile/ads/AdManager.h"
@@ -34,8 +35,13 @@ float SafeZoneUIContainer::SafeOffsetBottom() {
     return Screen::SafeArea().y;
 }
 
-float SafeZoneUIContainer::BannerSize() {
-    return std::max(MIN_BANNER_SIZE, AdManager::BannerYMax());
+float SafeZoneUIContainer::BannerSize() const {
+    return std::max(MIN_BANNER_SIZE, ToUnits(AdManager::BannerYMax()));
+}
+
+float SafeZoneUIContainer::ToUnits(float pixels) const {
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    return canvas ? pixels / std::min(canvas->ScaleFactor(), 1.f) : pixels;
 }
 
 void SafeZoneUIContainer::OnEnable() {
@@ -48,8 +54,8 @@ void SafeZoneUIContainer::OnStart() {
 
 void SafeZoneUIContainer::Initialize() {
     if (std::exchange(m_Initialized, true)) return;
-    TransformExtensions::SetBottom(GetRectTransform(), SafeOffsetBottom());
-    TransformExtensions::SetTop(GetRectTransform(), SafeOffsetTop());
+    TransformExtensions::SetBottom(GetRectTransform(), ToUnits(SafeOffsetBottom()));
+    TransformExtensions::SetTop(GetRectTransform(), ToUnits(SafeOffsetTop()));
     AdManager::OnAdStatusChanged.Subscribe(this, &SafeZoneUIContainer::OnAdStatusChanged);
     if (m_HasBottomBackground) AddBottomBackground();
     if (Object().ActiveInHierarchy()) m_BannerCheck = StartRoutine(Co_CheckBanner());
@@ -68,7 +74,7 @@ void SafeZoneUIContainer::AddBottomBackground() {
     m_BottomBackground->SetAnchorMin({0.f, 0.f});
     m_BottomBackground->SetAnchorMax({1.f, 0.f});
     m_BottomBackground->SetPivot({0.5f, 0.f});
-    m_BottomBackground->SetOffsets({}, {0.f, SafeOffsetBottom()});
+    m_BottomBackground->SetOffsets({}, {0.f, ToUnits(SafeOffsetBottom())});
 }
 
 void SafeZoneUIContainer::OnAdStatusChanged(AdType type, AdStatus status) {
@@ -79,7 +85,7 @@ void SafeZoneUIContainer::OnAdStatusChanged(AdType type, AdStatus status) {
 void SafeZoneUIContainer::MakeRoomForBanner(bool shown) {
     m_BannerOffsetEnabled = shown;
     if (shown) m_LatestBannerSize = BannerSize();
-    const float bottom = SafeOffsetBottom() + (shown ? m_LatestBannerSize : 0.f);
+    const float bottom = ToUnits(SafeOffsetBottom()) + (shown ? m_LatestBannerSize : 0.f);
 
     TransformExtensions::SetBottom(GetRectTransform(), bottom);
     if (m_BottomBackground) {

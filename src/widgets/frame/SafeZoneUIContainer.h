@@ -6,17 +6,19 @@
 
 namespace Kestrune::Widgets {
 
-/// Keeps its rectangle clear of the screen's top and bottom insets, and above the banner while one shows. It takes the
-/// pixel sizes as canvas units, which suits a canvas drawn at its reference size or larger.
+/// Keeps its rectangle clear of the screen's top and bottom insets, and above the banner while one shows. It leaves at
+/// least a canvas unit for each of their pixels.
 class SafeZoneUIContainer : public Engine::Component {
 public:
     static constexpr float MIN_BANNER_SIZE = 145.f;
 
     static void Describe(Engine::Fields<SafeZoneUIContainer>& fields);
 
+    /// In pixels.
     static float SafeOffsetTop();
     static float SafeOffsetBottom();
-    static float BannerSize();
+    /// In canvas units.
+    float BannerSize() const;
 
     /// Only the first call counts. It runs at start unless `m_AutoInit` is off.
     void Initialize();
@@ -25,6 +27,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnAdStatusChanged(MobileToolkit::Ads::AdType type, MobileToolkit::Ads::AdStatus status);
+    float ToUnits(float pixels) const;
     void AddBottomBackground();
     void MakeRoomForBanner(bool shown);
     Engine::Routine Co_CheckBanner();
