@@ -54,6 +54,7 @@ void RegisterAudio(Registry& registry) {
 void RegisterFrame(Registry& registry) {
     registry.AddComponent<AndroidBackButton>();
     registry.AddComponent<CanvasBannerMessage>();
+    registry.AddMethod<CanvasBannerMessage, std::string>("ShowMessage", &CanvasBannerMessage::ShowMessage);
     registry.AddComponent<RewardedAdButton>();
     registry.AddComponent<SafeZoneUIContainer>();
 }

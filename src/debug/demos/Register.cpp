@@ -5,7 +5,9 @@
 
 #include "controls/Register.h"
 #include "debug/demos/audio/Register.h"
+#include "debug/demos/feedback/Register.h"
 #include "debug/demos/geometry/Register.h"
+#include "debug/demos/input/Register.h"
 #include "debug/demos/shop/Register.h"
 #include "engine/app/Application.h"
 #include "foundation/Register.h"
@@ -31,6 +33,8 @@ std::vector<Engine::RegisterFunction> Modules() {
         Procedural::Register,
         // The demos.
         Audio::Demo::Register,
+        Widgets::Demo::Register,
+        Controls::Demo::Register,
         RegisterProceduralDemos,
         Shop::Demo::Register,
     };

@@ -16,7 +16,8 @@ public:
     static void Describe(Engine::Fields<CanvasBannerMessage>& fields);
 
     /// Dropped while the last message is still up, unless `m_ResetAnimationOnStart`.
-    void ShowMessage(std::string text, std::optional<float> fadeDuration = {});
+    void ShowMessage(std::string text, std::optional<float> fadeDuration);
+    void ShowMessage(std::string text) { ShowMessage(std::move(text), {}); }
 
 private:
     void OnCreate() override;
