@@ -14,6 +14,7 @@ namespace Bench {
 void MeasureFrameLoop();
 void MeasureDrawing();
 void MeasureUI();
+void MeasureWidgets();
 void MeasureScreens();
 void MeasureProgram();
 void MeasureDigging();
@@ -29,8 +30,9 @@ struct Group {
 };
 
 constexpr Group GROUPS[] = {
-    {"frame-loop", MeasureFrameLoop}, {"drawing", MeasureDrawing}, {"ui", MeasureUI},       {"screens", MeasureScreens},
-    {"program", MeasureProgram},      {"digging", MeasureDigging}, {"fluid", MeasureFluid},
+    {"frame-loop", MeasureFrameLoop}, {"drawing", MeasureDrawing}, {"ui", MeasureUI},
+    {"widgets", MeasureWidgets},      {"screens", MeasureScreens}, {"program", MeasureProgram},
+    {"digging", MeasureDigging},      {"fluid", MeasureFluid},
 };
 
 bool RunInOwnProcess(const Group& group) {
