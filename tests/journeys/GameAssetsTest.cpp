@@ -1,0 +1,15 @@
+#include "game/Register.h"
+#include "support/AssetCheck.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+struct GameAssets : Testing::EngineTest {
+    GameAssets() : EngineTest(tarnwick::ZUB::Modules()) {}
+};
+
+TEST_F(GameAssets, AllLoad) {
+    EXPECT_THAT(Testing::AssetFaults(true), testing::IsEmpty());
+}
+
+}  // namespace
