@@ -13,13 +13,14 @@ protected:
 
 TEST_P(RandomInput, LogsNoErrorInTheDemo) {
     const double duration = Testing::IsLongAbuse() ? 300.0 : 4.0;
+    // Long frames, because a step of the fluid is slow on the software renderer.
+    m_FrameTime = Testing::IsLongAbuse() ? 1.0 / 30.0 : 1.0 / 15.0;
     Engine::Scene::Load("demos/" + GetParam());
     Testing::Monkey monkey(1, [this] { Step(); });
     while (Engine::Time::Now() < duration) {
         monkey.Act();
         if (monkey.OneIn(200)) Engine::Graphics::RenderFrame();
     }
-    monkey.LetGo();
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, RandomInput, testing::ValuesIn(Kestrune::Demos::Names()), [](const auto& info) {
