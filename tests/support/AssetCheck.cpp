@@ -3,7 +3,9 @@
 #include <set>
 
 #include "engine/app/Application.h"
+#include "engine/app/Registry.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/ScenePatch.h"
 #include "engine/assets/TreeBuilder.h"
 #include "engine/core/Json.h"
 #include "engine/render/Sprite.h"
@@ -65,6 +67,11 @@ std::vector<std::string> AssetFaults(bool gameShare) {
     std::set<std::string> included;
     for (const AssetFile& file : files) {
         if (file.name.ends_with(".json")) CollectIncluded(ParseJson(file.Read()), included);
+    }
+
+    // A patch means nothing without its scene.
+    for (const ScenePatch& entry : Registry::Current().All<ScenePatch>()) {
+        included.insert(AssetStore::JsonFileNamed(entry.patch).name);
     }
 
     std::vector<std::string> faults;
