@@ -54,6 +54,11 @@ void FollowingHandUI::OnUpdate() {
     if (m_SelfUpdate) ControlManager::Instance().ManualUpdate();
 }
 
+void FollowingHandUI::OnDestroy() {
+    // The hub would warn at the end of every run in which the hand was never switched on.
+    if (!m_IsQuitting) RemoveControllable();
+}
+
 void FollowingHandUI::NotifyInputPressed(int, Vec2 position, float) {
     if (!m_CanBeUsedOnUI && ControlManager::IsPointerOverUIObject(position)) return;
     FadeIn(position);

@@ -37,7 +37,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    void OnDestroy() override { RemoveControllable(); }
+    void OnApplicationQuit() override { m_IsQuitting = true; }
+    void OnDestroy() override;
     void StopFading();
 
     bool m_AutoActive = true;
@@ -56,6 +57,7 @@ private:
 
     float m_FixedXPosition = 0.f;
     float m_FixedYPosition = 0.f;
+    bool m_IsQuitting = false;
 };
 
 }  // namespace Kestrune::Widgets
