@@ -1,3 +1,4 @@
+#include "debug/cheats/Register.h"
 #include "game/Register.h"
 #include "support/AssetCheck.h"
 #include "support/EngineTest.h"
@@ -9,6 +10,7 @@ struct GameAssets : Testing::EngineTest {
 };
 
 TEST_F(GameAssets, AllLoad) {
+    Kestrune::Cheats::RegisterInGame(Engine::Registry::Current());
     EXPECT_THAT(Testing::AssetFaults(true), testing::IsEmpty());
 }
 
