@@ -50,14 +50,7 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::FindAudioEnumType() {
-    const auto marked = Registry::Current().All<AudioEnumAttribute>();
-    const auto search = [&](std::string_view module) {
-        const auto found = std::ranges::find(marked, module, &AudioEnumAttribute::module);
-        if (!m_MainAudioEnumType && found != marked.end()) m_MainAudioEnumType = found->type;
-    };
-    if (Scene::Name().find("DEMO_RunnerTemplate") != std::string::npos) search(AudioEnumAttribute::RUNNER_MODULE);
-    search(AudioEnumAttribute::GAME_MODULE);
-    search(AudioEnumAttribute::DEMO_MODULE);
+    m_MainAudioEnumType = AudioEnumAttribute::FindMarkedEnum();
 }
 
 SoundEvent AudioManager::IntToMainEnum(int i) {
