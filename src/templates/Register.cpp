@@ -6,6 +6,8 @@
 #include "presentation/Register.h"
 #include "sdk/Register.h"
 #include "templates/core/Register.h"
+#include "templates/leaderboard/Register.h"
+#include "templates/levelbuilder/Register.h"
 #include "templates/shop/Register.h"
 #include "templates/skins/Register.h"
 #include "templates/wheel/Register.h"
@@ -18,6 +20,8 @@ void Register(Engine::Registry& registry) {
     Skins::Register(registry);
     Shop::Register(registry);
     FortuneWheel::Register(registry);
+    Leaderboard::Register(registry);
+    LevelBuilder::Register(registry);
 }
 
 std::vector<Engine::RegisterFunction> Modules() {
