@@ -63,6 +63,7 @@ void ComposeDemos(Sounds& sounds) {
     const auto demo = [&](const std::string& name) -> Sound& { return sounds["demo-assets/audio/" + name]; };
 
     demo("chime").AddRun(BELL, {.length = 0.9}, 0.09, Scale({12, 16, 19}));
+    demo("tick").Add(WOOD, {.length = 0.05, .pitch = Semitone(12)});
     demo("coin").AddRun(BELL, {.length = 0.22}, 0.05, Scale({23, 28}));
     for (const auto& [name, step] : {std::pair{"pop-low", 7}, {"pop-middle", 12}, {"pop-high", 16}}) {
         demo(name).Add(BUBBLE, {.length = 0.18, .pitch = Semitone(step - 12), .endPitch = Semitone(step)});

@@ -8,6 +8,10 @@
 #include "debug/demos/feedback/Register.h"
 #include "debug/demos/geometry/Register.h"
 #include "debug/demos/input/Register.h"
+#include "debug/demos/leaderboard/Register.h"
+#include "debug/demos/levelbuilder/Register.h"
+#include "debug/demos/palette/Register.h"
+#include "debug/demos/pooling/Register.h"
 #include "debug/demos/shop/Register.h"
 #include "engine/app/Application.h"
 #include "foundation/Register.h"
@@ -37,6 +41,10 @@ std::vector<Engine::RegisterFunction> Modules() {
         Controls::Demo::Register,
         RegisterProceduralDemos,
         Shop::Demo::Register,
+        Leaderboard::Demo::Register,
+        LevelBuilder::Demo::Register,
+        Pooling::Demo::Register,
+        ColorPalette::Demo::Register,
     };
 }
 

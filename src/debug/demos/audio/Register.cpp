@@ -11,7 +11,7 @@ using namespace Engine;
 
 void Register(Registry& registry) {
     registry.AddEnum<DEMO_AudioEvents>(
-        {"None", "Solo_OneShot", "Solo_Loop", "Multi_OneShot", "Multi_Loop", "AmbienceMusic", "Coin"});
+        {"None", "Solo_OneShot", "Solo_Loop", "Multi_OneShot", "Multi_Loop", "AmbienceMusic", "Coin", "Tick"});
     registry.Add(AudioEnumAttribute::On<DEMO_AudioEvents>(AudioEnumAttribute::DEMO_MODULE));
 
     registry.AddComponent<DEMO_AudioController>();
