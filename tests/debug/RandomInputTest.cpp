@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "debug/demos/Register.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"

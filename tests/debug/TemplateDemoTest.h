@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "controls/hub/ControlManager.h"
 #include "debug/demos/Register.h"
 #include "engine/ui/Text.h"

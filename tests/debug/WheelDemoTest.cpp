@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "debug/TemplateDemoTest.h"
 #include "support/SoundRecorder.h"
 #include "templates/wheel/Tick.h"

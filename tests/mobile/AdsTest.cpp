@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "mobile/MobileTest.h"
 #include "mobile/ads/AdPlatformType.h"

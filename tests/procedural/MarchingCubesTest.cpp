@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ProceduralTest.h"
 #include "engine/core/Random.h"
 #include "engine/physics3d/Physics3D.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ProceduralTest.h"
 #include "engine/core/Random.h"
 #include "procedural/squares/MarchingSquaresGridChunk.h"

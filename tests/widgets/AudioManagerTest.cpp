@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "foundation/cheats/Cheat.h"
 #include "support/SoundRecorder.h"

@@ -69,7 +69,7 @@ ShortPath FullPath::ToShortPath() const {
 }
 
 AssetPath FullPath::ToAssetPath() const {
-    return WithAssetFolderAs(ASSETS.data());
+    return WithAssetFolderAs(std::string(ASSETS));
 }
 
 std::string FullPath::WithAssetFolderAs(const char* replacement) const {

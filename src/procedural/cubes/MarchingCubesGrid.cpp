@@ -1,5 +1,7 @@
 #include "procedural/cubes/MarchingCubesGrid.h"
 
+#include <algorithm>
+
 #include "engine/core/Errors.h"
 #include "procedural/cubes/MarchingCubesGridChunk.h"
 

@@ -1,5 +1,7 @@
 #include "procedural/squares/MarchingSquaresGridChunk.h"
 
+#include <algorithm>
+
 namespace Kestrune::MarchingSquares {
 
 using namespace Engine;

@@ -1,5 +1,7 @@
 #include "procedural/squares/MarchingSquaresLabeling.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"

@@ -1,5 +1,7 @@
 #include "debug/demos/geometry/BezierAnchorDragger.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/platform/Screen.h"
