@@ -69,7 +69,7 @@ ShortPath FullPath::ToShortPath() const {
 }
 
 AssetPath FullPath::ToAssetPath() const {
-    return WithAssetFolderAs(std::string(ASSETS));
+    return WithAssetFolderAs(ASSETS.data());
 }
 
 std::string FullPath::WithAssetFolderAs(const char* replacement) const {
