@@ -14,8 +14,11 @@ namespace Bench {
 void MeasureFrameLoop();
 void MeasureDrawing();
 void MeasureUI();
+void MeasureWidgets();
 void MeasureScreens();
 void MeasureProgram();
+void MeasureDigging();
+void MeasureFluid();
 
 std::filesystem::path s_DataFolder;
 
@@ -28,7 +31,8 @@ struct Group {
 
 constexpr Group GROUPS[] = {
     {"frame-loop", MeasureFrameLoop}, {"drawing", MeasureDrawing}, {"ui", MeasureUI},
-    {"screens", MeasureScreens},      {"program", MeasureProgram},
+    {"widgets", MeasureWidgets},      {"screens", MeasureScreens}, {"program", MeasureProgram},
+    {"digging", MeasureDigging},      {"fluid", MeasureFluid},
 };
 
 bool RunInOwnProcess(const Group& group) {

@@ -21,8 +21,9 @@ std::vector<double> Scale(std::initializer_list<int> steps) {
 }
 
 /// By asset name. All tunes are in C major, so that sounds which overlap agree.
-std::map<std::string, Sound> Compose() {
-    std::map<std::string, Sound> sounds;
+using Sounds = std::map<std::string, Sound>;
+
+void ComposeGame(Sounds& sounds) {
     const auto game = [&](const std::string& name) -> Sound& { return sounds["game/sounds/" + name]; };
 
     game("PieceRotation")
@@ -56,6 +57,36 @@ std::map<std::string, Sound> Compose() {
     game("LockComplete")
         .Add(WOOD, {.length = 0.18, .pitch = Semitone(0), .endPitch = Semitone(-12)})
         .AddRun(BELL, {.start = 0.09, .length = 0.7, .gain = 0.55}, 0.07, Scale({7, 14, 19, 24}));
+}
+
+void ComposeDemos(Sounds& sounds) {
+    const auto demo = [&](const std::string& name) -> Sound& { return sounds["demo-assets/audio/" + name]; };
+
+    demo("chime").AddRun(BELL, {.length = 0.9}, 0.09, Scale({12, 16, 19}));
+    demo("tick").Add(WOOD, {.length = 0.05, .pitch = Semitone(12)});
+    demo("coin").AddRun(BELL, {.length = 0.22}, 0.05, Scale({23, 28}));
+    for (const auto& [name, step] : {std::pair{"pop-low", 7}, {"pop-middle", 12}, {"pop-high", 16}}) {
+        demo(name).Add(BUBBLE, {.length = 0.18, .pitch = Semitone(step - 12), .endPitch = Semitone(step)});
+    }
+
+    // A loop is as long as its notes, so the last one must end on the bar.
+    demo("pulse").AddRun(WOOD, {.length = 0.25}, 0.25, Scale({-5, 0, 0, 0}));
+    demo("tune-rising").AddRun(REED, {.length = 0.25}, 0.25, Scale({0, 4, 7, 9, 12, 9, 7, 4}));
+    demo("tune-falling").AddRun(REED, {.length = 0.25}, 0.25, Scale({16, 12, 9, 7, 4, 7, 9, 12}));
+    demo("ambience")
+        .AddRun(BUBBLE, {.length = 2.0, .wobble = 0.002}, 2.0, Scale({-12, -15, -7, -5}))
+        .AddRun(BELL, {.length = 1.5, .gain = 0.35}, 0.5, Scale({4, 7, 12, 7, 4, 9, 12, 9, 5, 9, 12, 16, 14, 11}));
+
+    sounds["demo-assets/coins/shower"].AddRun(BELL, {.length = 0.3}, 0.045, Scale({19, 28, 24, 31, 28, 36}));
+    sounds["demo-assets/coins/clink"].AddRun(BELL, {.length = 0.14}, 0.03, Scale({28, 33}));
+    sounds["demo-assets/wheel/peg"].Add(
+        WOOD, {.length = 0.045, .pitch = Semitone(21), .endPitch = Semitone(14), .glide = 0.02});
+}
+
+Sounds Compose() {
+    Sounds sounds;
+    ComposeGame(sounds);
+    ComposeDemos(sounds);
     return sounds;
 }
 

@@ -2,6 +2,7 @@
 // a highlight, a rim, and shadows.
 #pragma property color _Color 1 1 1 1
 #pragma property texture _MainTex
+#pragma property vector _WorldV  // Adds dot(xyz, position) + w to v, which lays strata on a mesh without coordinates.
 #pragma property float _Gloss 0.15
 #pragma property float _Rim 0.12
 #pragma blend off
@@ -19,7 +20,7 @@ void main() {
     vec3 world = (u_Model * vec4(a_Position, 1.0)).xyz;
     vec3 normal = transpose(inverse(mat3(u_Model))) * a_Normal;
     v_Normal = normal / max(length(normal), 1e-9);
-    v_Uv = a_Uv;
+    v_Uv = a_Uv + vec2(0.0, dot(_WorldV, vec4(world, 1.0)));
     v_Tint = a_Color.rgb * _Color.rgb;
     v_ToEye = u_CameraPosition - world;
     // Looking the shadow up a little off the surface keeps it from shading itself.

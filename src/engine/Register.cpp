@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Registry.h"
 #include "engine/audio/Register.h"
+#include "engine/input/Register.h"
 #include "engine/physics2d/Register.h"
 #include "engine/physics3d/Register.h"
 #include "engine/platform/Register.h"
@@ -16,6 +17,7 @@ namespace Engine {
 void Register(Registry& registry) {
     registry.AddLoader<TextAsset>({".txt", ".csv", ".json"},
                                   [](const AssetFile& file) { return std::make_unique<TextAsset>(file.Read()); });
+    RegisterInput(registry);
     RegisterPlatform(registry);
     RegisterTweens(registry);
     Animator::Register(registry);

@@ -1,10 +1,9 @@
+#include "controls/ControlsTest.h"
 #include "controls/gestures/SimpleGameControls.h"
 #include "controls/hub/ControlManager.h"
 #include "controls/hub/PCGameController.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/Component.h"
-#include "support/EngineTest.h"
 
 namespace Kestrune::Controls {
 
@@ -39,11 +38,7 @@ struct Listener : Controllable {
     std::vector<std::string> heard;
 };
 
-class Pump : public Component {
-    void OnUpdate() override { ControlManager::Instance().ManualUpdate(); }
-};
-
-class HubTest : public Testing::EngineTest {
+class HubTest : public ControlsTest {
 protected:
     static constexpr Vec2 ON_BUTTON{270.f, 480.f};
 

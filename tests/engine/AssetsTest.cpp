@@ -1,3 +1,4 @@
+#include "engine/assets/ScenePatch.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Records.h"
 #include "engine/scene/Layers.h"
@@ -82,6 +83,26 @@ TEST_F(AssetsTest, AnIncludedTemplateTakesOverridesAndKeepsItsOwnReferences) {
     const Ref<Thing> prototype = Get<Thing>("Added").link;
     EXPECT_FALSE(prototype->Object().ActiveInHierarchy());
     EXPECT_TRUE(Instantiate(prototype)->link->IsActiveAndEnabled());
+}
+
+TEST_F(AssetsTest, APatchChangesItsOwnSceneOnlyAndIsBlamedForItsFaults) {
+    const char* scene = R"({"objects": [{"name": "Hud", "children": [{"name": "Score"}]}]})";
+    WriteAsset("Patched.json", scene);
+    WriteAsset("Plain.json", scene);
+    WriteAsset("Emptied.json", R"({"objects": []})");
+    WriteAsset("Tools.json", R"({"overrides": {"Hud/Score": {"active": false}}, "children": [{"name": "Tool"}]})");
+    Registry::Current().Add(ScenePatch{"Patched", "Tools"});
+    Registry::Current().Add(ScenePatch{"Emptied", "Tools"});
+
+    Scene::LoadAsync("Patched");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scene::FindObject("Tool")); }));
+    EXPECT_FALSE(Object("Hud/Score").ActiveSelf());
+
+    Scene::Load("Plain");
+    EXPECT_FALSE(Scene::FindObject("Tool"));
+    EXPECT_TRUE(Object("Hud/Score").ActiveSelf());
+    EXPECT_THAT([] { Scene::Load("Emptied"); },
+                ThrowsMessage<AssetError>(AllOf(HasSubstr("Tools.json"), HasSubstr("Hud"))));
 }
 
 TEST_F(AssetsTest, DataAssetsAreSharedMayReferToEachOtherAndLoadByFolderOrLater) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"

@@ -1,8 +1,13 @@
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "mobile/MobileTest.h"
+#include "mobile/ads/AdPlatformType.h"
 #include "mobile/ads/AdSettings.h"
+#include "mobile/ads/BaseBannerAd.h"
 #include "mobile/ads/BaseInterstitialAd.h"
 #include "mobile/ads/BaseRewardedAd.h"
+#include "mobile/ads/fake/EditorFakeAdsPlatform.h"
 #include "sdk/ads/Mediation.h"
 #include "support/UIAids.h"
 
@@ -184,6 +189,51 @@ TEST_F(AdsTest, AVideoThatCannotBeShownStillClosesAndTheNextOneWorks) {
     EXPECT_TRUE(AdManager::ShowAd(AdType::RewardedVideo));
     WatchAd();
     EXPECT_THAT(m_Rewards, ElementsAre(false, false, true));
+}
+
+/// Its network puts every banner up as soon as it has loaded.
+class PushyBanner : public BaseBannerAd {
+public:
+    explicit PushyBanner(AdManager& manager) : BaseBannerAd(manager) {}
+    void Destroy() override {}
+
+private:
+    bool _PlatformAutomaticallyShowsOnLoad() const override { return true; }
+    void ProviderLoad(const std::string&) override {}
+    void ProviderShow(const std::string&) override {}
+    void ProviderHide() override { OnHide(); }
+};
+
+/// Asks for a pre-start without having one, and takes a second to start.
+class SlowPlatform : public EditorFakeAds::EditorFakeAdsPlatform {
+    bool _HasPreinitialization() const override { return true; }
+    bool _AsynchronousInitialization() const override { return true; }
+    Engine::Routine _InitializeRoutine() override { co_await Engine::Seconds(1.f); }
+    std::unique_ptr<BaseBannerAd> CreateBanner(AdManager& manager) override {
+        return std::make_unique<PushyBanner>(manager);
+    }
+};
+
+TEST_F(AdsTest, ASlowPlatformIsAwaitedAndItsBannerStaysUpOnlyWhenAskedFor) {
+    const AdPlatformType slow = AdPlatformType::Of<SlowPlatform>();
+    Engine::Registry::Current().Add(slow);
+    AdSettings::GetSettings()->MainAdPlatformClassName = slow.name;
+    AdSettings::GetSettings()->EnableBanners = true;
+    StartServices();
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("[AdPlatform] Your platform requires a preinitialization")));
+    EXPECT_FALSE(AdManager::IsInitialized());
+    ASSERT_TRUE(RunUntil(AdManager::IsInitialized));
+
+    BaseAd& banner = *Get<AdManager>("Ads").GetAd(AdType::Banner);
+    banner.OnLoadSuccess();
+    EXPECT_FALSE(AdManager::IsBannerVisible());
+    EXPECT_EQ(Count(AdType::Banner, AdStatus::Hide), 1);
+
+    banner.OnLoadError("No fill");
+    AdManager::ShowAd(AdType::Banner);
+    banner.OnLoadSuccess();
+    EXPECT_TRUE(AdManager::IsBannerVisible());
+    EXPECT_EQ(Count(AdType::Banner, AdStatus::Show), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "mobile/analytics/AnalyticsPlatform.h"
 #include "mobile/analytics/AnalyticsSettings.h"
 #include "mobile/analytics/QZAnalytics.h"
+#include "sdk/analytics/Facebook.h"
 
 namespace {
 
@@ -125,6 +126,14 @@ TEST_F(AnalyticsTest, EventsWaitForTheAppEventsServiceInOrderAndKeepTheirValue) 
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0]["name"], "session_start");
     EXPECT_EQ(events[1]["valueToSum"], 2.5);
+}
+
+TEST_F(AnalyticsTest, TheAppEventsServiceIsNotLeftWatchingTheUI) {
+    AnswerConsent();
+    const auto watcher = Spawn<Sdk::Facebook::CodelessEvents>();
+    Engine::Scene::KeepAcrossLoads(watcher->Object());
+    StartServices();
+    EXPECT_FALSE(watcher->Enabled());
 }
 
 struct BrokenBackend : AnalyticsPlatform {

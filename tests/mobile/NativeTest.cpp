@@ -99,6 +99,14 @@ TEST_F(NativeTest, OnlyADeviceWithAVibratorVibrates) {
     EXPECT_THAT(lengths, ElementsAre(0.033f));
 }
 
+TEST_F(NativeTest, TrackingIsAuthorizedOnEitherPlatform) {
+    EXPECT_EQ(YOQNative::TrackingAuthorization().GetTrackingAuthorizationStatus(),
+              TrackingAuthorizationStatus::Authorized);
+    YOQNative::SetActivePlatform(Spawn<Standalone::StandaloneNative>());
+    EXPECT_EQ(YOQNative::TrackingAuthorization().GetTrackingAuthorizationStatus(),
+              TrackingAuthorizationStatus::Authorized);
+}
+
 TEST_F(NativeTest, WithoutThePluginADialogAnswersItsFirstButtonAtOnce) {
     YOQNative::SetActivePlatform(Spawn<Standalone::StandaloneNative>());
     YOQNative::Dialogs().ShowDialog("Sure?", "", "Yes", Note("yes"), "No", Note("no"));

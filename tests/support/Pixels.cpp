@@ -1,5 +1,7 @@
 #include "support/Pixels.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 void Engine::PrintTo(Color32 color, std::ostream* stream) {

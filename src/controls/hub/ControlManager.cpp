@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/hub/MobileGameController.h"
+#include "controls/recorder/RecordedInputPlaybackController.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
@@ -16,6 +17,7 @@ using namespace Engine;
 
 ControlManager::ControlManager() {
     m_EnabledControls.push_back(std::make_unique<MobileGameController>());
+    m_EnabledControls.push_back(std::make_unique<RecordedInputPlaybackController>());
 }
 
 void ControlManager::AddControllable(Ref<IControllable> listener) {

@@ -102,6 +102,12 @@ Json Expand(const Json& object) {
     return expanded;
 }
 
+Json ExpandPatched(const Json& objects, const Json& patch) {
+    Json parent = Expand({{"children", objects}});
+    Patch(parent, patch);
+    return parent.value("children", Json::array());
+}
+
 void ForgetTemplates() {
     s_Templates.clear();
 }

@@ -11,6 +11,9 @@ inline constexpr const char* ORIGIN = "<origin>";
 /// The object with every included template written out and every override applied.
 Json Expand(const Json& object);
 
+/// The same for a list of objects, changed by a patch as if they were the children of a template.
+Json ExpandPatched(const Json& objects, const Json& patch);
+
 /// Drops the expanded templates that are kept for the next include.
 void ForgetTemplates();
 

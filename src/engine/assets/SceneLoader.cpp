@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/Registry.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/ObjectDocument.h"
 #include "engine/assets/Project.h"
+#include "engine/assets/ScenePatch.h"
 #include "engine/assets/TreeBuilder.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Json.h"
@@ -34,6 +37,13 @@ std::unique_ptr<TreeBuilder> OpenScene(std::string_view name) {
         document = ParseJson(file.Read());
         if (document.size() != 1 || !document.contains("objects")) throw FormatError("a scene is {\"objects\": [...]}");
     });
+    for (const ScenePatch& entry : Registry::Current().All<ScenePatch>()) {
+        if (AssetStore::JsonFileNamed(entry.scene).name != file.name) continue;
+        const AssetFile patch = AssetStore::JsonFileNamed(entry.patch);
+        AssetStore::Blaming(fmt::format("{} with {}", file.name, patch.name), [&] {
+            document["objects"] = ObjectDocument::ExpandPatched(document["objects"], ParseJson(patch.Read()));
+        });
+    }
     return std::make_unique<TreeBuilder>(document["objects"], file.name);
 }
 

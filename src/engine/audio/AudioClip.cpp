@@ -45,7 +45,7 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::string_view bytes) {
 }
 
 float AudioClip::Length() const {
-    return static_cast<float>(std::ssize(m_Samples) / m_Channels) / static_cast<float>(m_SampleRate);
+    return static_cast<float>(m_Samples.size()) / static_cast<float>(m_Channels) / static_cast<float>(m_SampleRate);
 }
 
 std::shared_ptr<SoundDevice::Buffer> AudioClip::DeviceBuffer() {

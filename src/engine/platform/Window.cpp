@@ -73,6 +73,7 @@ void Open(const std::string& title, std::optional<Vec2i> size) {
     if (!chosenDriver && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         throw Error("There is no display; --headless runs without one");
     }
+    if (!chosenDriver && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     StartVideo();
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!chosenDriver && (driver == "offscreen" || driver == "dummy")) {

@@ -1,5 +1,7 @@
 #include "engine/render/Atlas.h"
 
+#include <algorithm>
+
 #include "engine/core/Errors.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DeviceTexture.h"

@@ -1,5 +1,7 @@
 #include "engine/render/Batcher.h"
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ShaderPass.h"

@@ -27,6 +27,7 @@ public:
                 case GL_FLOAT_VEC4: glUniform4fv(uniform.location, 1, &value.x); break;
                 case GL_SAMPLER_2D: BindSampler(uniform, textures.GetTexture(uniform.id).Get()); break;
                 case GL_IMAGE_2D: BindImage(uniform, textures.GetTexture(uniform.id).As<RenderTexture>().Get()); break;
+                default: break;
             }
         }
         return true;

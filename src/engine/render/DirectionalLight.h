@@ -25,9 +25,9 @@ private:
     void OnDisable() override;
     void DrawShadows(Lighting& lighting);
 
-    Color m_Color{0.5f, 0.47f, 0.42f};
-    Color m_Sky{0.62f, 0.64f, 0.74f};
-    Color m_Ground{0.42f, 0.38f, 0.5f};
+    Color m_Color{0.44f, 0.41f, 0.36f};
+    Color m_Sky{0.7f, 0.71f, 0.8f};
+    Color m_Ground{0.52f, 0.48f, 0.58f};
     float m_ShadowRange = 10.f;
     std::unique_ptr<RenderTexture> m_ShadowMap;
 };

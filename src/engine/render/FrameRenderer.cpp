@@ -1,5 +1,7 @@
 #include "engine/render/FrameRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Batcher.h"

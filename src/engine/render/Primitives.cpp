@@ -37,6 +37,20 @@ public:
         });
     }
 
+    /// Rounds the edges of a cube, and joins its faces.
+    void RoundOff(float radius) {
+        std::map<std::array<int, 3>, int> firstAt;
+        for (int& index : m_Indices) {
+            const Vec3i place = glm::round(m_Vertices[index] * 4096.f);
+            index = firstAt.try_emplace({place.x, place.y, place.z}, index).first->second;
+        }
+        for (std::size_t i = 0; i < m_Vertices.size(); ++i) {
+            const Vec3 core = glm::clamp(m_Vertices[i], radius - 0.5f, 0.5f - radius);
+            m_Normals[i] = Normalized(m_Vertices[i] - core);
+            m_Vertices[i] = core + m_Normals[i] * radius;
+        }
+    }
+
     void WriteTo(Mesh& mesh) const {
         mesh.Clear();
         mesh.SetVertices(m_Vertices);
@@ -52,6 +66,7 @@ private:
     std::vector<int> m_Indices;
 };
 
+constexpr float CORNER_RADIUS = 0.2f;
 constexpr Vec3 RIGHT{1.f, 0.f, 0.f}, UP{0.f, 1.f, 0.f}, FORWARD{0.f, 0.f, 1.f};
 
 /// The level direction that far around, starting at the back. Both ends give the very same numbers.
@@ -80,7 +95,7 @@ void AddCylinder(Builder& builder, int segments) {
 
 void BuildPrimitive(Mesh& mesh, Primitive shape, std::optional<int> segments) {
     const bool round = shape == Primitive::Sphere || shape == Primitive::Cylinder;
-    const int count = segments.value_or(round ? 32 : 1);
+    const int count = segments.value_or(round ? 32 : shape == Primitive::RoundedCube ? 12 : 1);
     if (count < (round ? 3 : 1)) throw OutOfRangeError("Too few segments for that shape.");
 
     Builder builder;
@@ -88,8 +103,10 @@ void BuildPrimitive(Mesh& mesh, Primitive shape, std::optional<int> segments) {
         case Primitive::Quad: builder.AddFace(count, -FORWARD, UP, 0.f); break;
         case Primitive::Plane: builder.AddFace(count, UP, FORWARD, 0.f); break;
         case Primitive::Cube:
+        case Primitive::RoundedCube:
             for (Vec3 normal : {RIGHT, -RIGHT, FORWARD, -FORWARD}) builder.AddFace(count, normal, UP, 0.5f);
             for (Vec3 normal : {UP, -UP}) builder.AddFace(count, normal, FORWARD, 0.5f);
+            if (shape == Primitive::RoundedCube) builder.RoundOff(CORNER_RADIUS);
             break;
         case Primitive::Sphere: AddSphere(builder, count); break;
         case Primitive::Cylinder: AddCylinder(builder, count); break;

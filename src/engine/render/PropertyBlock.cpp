@@ -1,5 +1,6 @@
 #include "engine/render/PropertyBlock.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/render/Texture.h"

@@ -69,7 +69,7 @@ void RegisterAssets(Registry& registry) {
     registry.AddEnum<TextureFilter>({"Linear", "Nearest"});
     registry.AddEnum<TextureWrap>({"Clamp", "Repeat"});
     registry.AddEnum<TextureFormat>({"Rgba8", "RgbaHalf", "RFloat", "Depth"});
-    registry.AddEnum<Primitive>({"Quad", "Plane", "Cube", "Sphere", "Cylinder"});
+    registry.AddEnum<Primitive>({"Quad", "Plane", "Cube", "RoundedCube", "Sphere", "Cylinder"});
 }
 
 }  // namespace

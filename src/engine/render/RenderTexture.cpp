@@ -1,5 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
+#include <algorithm>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "engine/render/Gl.h"

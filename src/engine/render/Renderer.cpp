@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 

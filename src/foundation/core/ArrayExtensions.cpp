@@ -24,7 +24,7 @@ double Sum(std::span<const double> array) {
 }
 
 int Sum(std::span<const int> array) {
-    return static_cast<int>(std::accumulate(array.begin(), array.end(), 0u));
+    return static_cast<int>(std::accumulate(array.begin(), array.end(), std::int64_t{0}));
 }
 
 float Norm(std::span<const float> array) {

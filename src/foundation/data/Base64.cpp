@@ -37,7 +37,10 @@ std::string Decode(std::string_view text) {
     int bits = 0;
     for (char letter : text) {
         pending = pending << 6 | static_cast<std::uint32_t>(ALPHABET.find(letter));
-        if ((bits += 6) >= 8) bytes += static_cast<char>(pending >> (bits -= 8));
+        bits += 6;
+        if (bits < 8) continue;
+        bits -= 8;
+        bytes += static_cast<char>(pending >> bits);
     }
     return bytes;
 }

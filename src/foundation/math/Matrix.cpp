@@ -31,7 +31,7 @@ Matrix::Matrix(std::shared_ptr<Values> values) : m_MatrixValues(std::move(values
 }
 
 Matrix& Matrix::operator=(const Matrix& m) {
-    m_MatrixValues = std::make_shared<Values>(m.GetArray());
+    if (this != &m) m_MatrixValues = std::make_shared<Values>(m.GetArray());
     return *this;
 }
 

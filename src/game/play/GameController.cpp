@@ -156,15 +156,18 @@ void GameController::LoseGame() {
 }
 
 void GameController::CheatSetLevel(int level) {
+    if (!Instance()) return;
     DataManager::PlayerData().ForceLevel(level);
     Instance()->LoadLevel(level, false);
 }
 
 void GameController::UnlockAllChallenges() {
+    if (!Instance()) return;
     DataManager::PlayerData().LastCompletedChallengeLevel = DataManager::CHALLENGE_MAX;
 }
 
 void GameController::UnlockAllPalettes() {
+    if (!Instance()) return;
     using enum Data::ArtPalette::PaletteUnlockMethod;
     for (const auto method : {Challenge, Gift}) {
         for (const auto& skin : DataManager::GetSkinsByUnlockMethod(method)) DataManager::UnlockAndEquipSkin(skin);

@@ -38,6 +38,7 @@ public:
     /// Whether the loaded level is a challenge.
     static bool IsChallenge() { return Instance()->m_IsChallenge; }
 
+    /// The cheats do nothing outside the game's scene.
     static void CheatSetLevel(int level);
     static void UnlockAllChallenges();
     static void UnlockAllPalettes();

@@ -12,6 +12,11 @@ void Store(Field& field, const Value& value, bool flush = true) {
     field.Save(flush);
 }
 
+void CountOne(PrefsFields::IntPrefsField& counter) {
+    counter.AlterValue(1);
+    counter.Save(true);
+}
+
 }  // namespace
 
 MobileToolkitProfile& MobileToolkitProfile::Instance() {
@@ -20,11 +25,11 @@ MobileToolkitProfile& MobileToolkitProfile::Instance() {
 }
 
 void MobileToolkitProfile::AdInterSeen() {
-    Store(m_AdsInterSeen, AdsInterSeenCount() + 1);
+    CountOne(m_AdsInterSeen);
 }
 
 void MobileToolkitProfile::AdRewardedSeen() {
-    Store(m_AdsRewardedSeen, AdsRewardedSeenCount() + 1);
+    CountOne(m_AdsRewardedSeen);
 }
 
 void MobileToolkitProfile::SetConsent(bool adConsent, bool analyticsConsent) {

@@ -75,7 +75,7 @@ bool ToolkitConfig::Manifest::IsFeatureEnabled(const std::string& featureID) con
 
 ToolkitConfig::Manifest* ToolkitConfig::Get(bool forceReload) {
     if (!s_LoadedManifest || forceReload) {
-        const std::string name = std::filesystem::path(CONFIG_PATH).stem();
+        const std::string name = Core::Commons::ShortPath(CONFIG_PATH).ResourcePath();
         s_LoadedManifest = JSONEngine::JSONUtils::ParseAsset<Manifest>(name, true);
     }
     return s_LoadedManifest ? &*s_LoadedManifest : nullptr;

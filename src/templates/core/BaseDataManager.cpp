@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "presentation/feedback/HapticsManager.h"
 #include "templates/core/Save.h"
+#include "widgets/audio/AudioManager.h"
 
 namespace Kestrune::Templates::Core {
 
@@ -28,6 +29,7 @@ void BaseDataManager::PrepareSaveAndStore() {
 }
 
 void BaseDataManager::InitializeAudioAndHaptics() {
+    Audio::AudioManager::SetAudioEnabled(Data().Sounds);
     if (HapticsManager::Instance()) HapticsManager::SetHapticsEnabled(Data().Haptics);
 }
 

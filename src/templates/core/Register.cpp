@@ -6,6 +6,7 @@
 #include "templates/core/ControlsManager.h"
 #include "templates/core/CoreInterfaceManager.h"
 #include "templates/core/SettingsSliderButton.h"
+#include "templates/core/WidgetManager.h"
 #include "templates/core/level/AdDisplayer.h"
 #include "templates/core/level/BaseRateTheApp_Level.h"
 #include "templates/core/runner/BaseGameManager_Runner.h"
@@ -20,6 +21,7 @@ void Register(Engine::Registry& registry) {
     registry.AddComponent<ControlsManager>();
     registry.AddComponent<CoreInterfaceManager>();
     registry.AddComponent<SettingsSliderButton>();
+    registry.AddComponent<WidgetManager>();
     registry.AddComponent<Level::AdDisplayer>();
     registry.AddComponent<Level::BaseRateTheApp_Level>();
 

@@ -8,8 +8,10 @@ using namespace Engine;
 namespace {
 
 TEST(Meshes, PrimitivesFaceOutwardAndEncloseTheirVolume) {
-    const std::pair<Primitive, float> cases[] = {
-        {Primitive::Cube, 1.f}, {Primitive::Sphere, PI / 6.f}, {Primitive::Cylinder, PI / 4.f}};
+    const std::pair<Primitive, float> cases[] = {{Primitive::Cube, 1.f},
+                                                 {Primitive::RoundedCube, 0.9f},
+                                                 {Primitive::Sphere, PI / 6.f},
+                                                 {Primitive::Cylinder, PI / 4.f}};
     for (const auto& [shape, expected] : cases) {
         Mesh mesh;
         BuildPrimitive(mesh, shape);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/text/Culture.h"
 #include "support/EngineTest.h"

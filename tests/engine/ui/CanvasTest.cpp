@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "UITest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"

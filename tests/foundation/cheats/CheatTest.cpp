@@ -17,6 +17,10 @@ void SetLevel(int level) {
     s_Calls += std::to_string(level) + ";";
 }
 
+void SetMuted(bool muted) {
+    s_Calls += muted ? ";muted" : ";loud";
+}
+
 void Read(Ref<TextAsset> note) {
     s_Calls += note->Text();
 }
@@ -27,8 +31,9 @@ TEST_F(CheatTest, DeclaredCheatsAreListedAndTakeTheirOwnKindOfValue) {
     registry.Add(Cheat(DoOnceCheatAttribute(""), &Unlock, "Unlock"));
     registry.Add(Cheat(SelectionCheatAttribute("Select level", 1, 0, 1, INT_MAX), &SetLevel));
     registry.Add(Cheat(DropdownCheatAttribute("Read", AssetTypeOf<TextAsset>(), "notes", false), &Read));
+    registry.Add(Cheat(ToggleCheatAttribute("Mute", false), &SetMuted));
     const std::vector<Cheat> cheats = registry.All<Cheat>();
-    ASSERT_EQ(cheats.size(), 3u);
+    ASSERT_EQ(cheats.size(), 4u);
 
     EXPECT_TRUE(dynamic_cast<const SelectionCheatAttribute&>(cheats[1].Attribute()).IsWholeNumbers());
     EXPECT_FALSE(SliderCheatAttribute("Speed", 1.f, 0.f, 2.f, false).IsWholeNumbers());
@@ -36,7 +41,8 @@ TEST_F(CheatTest, DeclaredCheatsAreListedAndTakeTheirOwnKindOfValue) {
     cheats[0].Trigger();
     cheats[1].Trigger(12);
     cheats[2].Trigger(dynamic_cast<const DropdownCheatAttribute&>(cheats[2].Attribute()).ObjectList().at(0));
-    EXPECT_EQ(s_Calls, "unlock;12;hello");
+    cheats[3].Trigger(true);
+    EXPECT_EQ(s_Calls, "unlock;12;hello;muted");
     for (const Cheat& cheat : cheats) EXPECT_THROW(cheat.Trigger(1.5f), ArgumentError);
 }
 

@@ -1,4 +1,6 @@
+#include "engine/core/Records.h"
 #include "foundation/FoundationTest.h"
+#include "foundation/core/InspectorAttributes.h"
 #include "foundation/core/TypeExtensions.h"
 #include "foundation/data/DataAssetList.h"
 
@@ -64,6 +66,22 @@ TEST_F(DataAssetTest, ResourcePathsKeepTheirSubFolders) {
     EXPECT_EQ(Hero::AssetToResourcePath("Assets/Art/Resources/Skins/Red.png"), "Skins/Red");
     EXPECT_EQ(Hero::AssetToResourcePath("Art/Red.png"), "Art/Red.png");
     EXPECT_THROW(Hero::AssetToResourcePath("v1.0/Resources/Red"), OutOfRangeError);
+}
+
+struct Badge {
+    static void Describe(Fields<Badge>& fields) {
+        fields.Add("Id", &Badge::Id)
+            .Mark(Kestrune::Core::ReadOnlyAttribute())
+            .Mark(Kestrune::Core::ButtonAttribute{"Renew"});
+    }
+    int Id = 0;
+};
+
+TEST_F(DataAssetTest, AToolFindsEachHintOfAFieldWhichStillLoads) {
+    const Field& id = *RecordTypeOf<Badge>().FindField("Id");
+    EXPECT_TRUE(id.FindMark<Kestrune::Core::ReadOnlyAttribute>());
+    EXPECT_EQ(id.FindMark<Kestrune::Core::ButtonAttribute>()->Label, "Renew");
+    EXPECT_EQ(FromJson<Badge>(R"({"Id": 7})").Id, 7);
 }
 
 }  // namespace

@@ -113,4 +113,20 @@ TEST_F(PrefsFieldTest, OnlyAReplacingMergeTakesTheCloudValue) {
     EXPECT_EQ(kept.GetValue(), "local");
 }
 
+TEST_F(PrefsFieldTest, EachKindStoresWhatItsOwnOperationMakes) {
+    BoolPrefsField flag("Flag", false);
+    FloatPrefsField speed("Speed", 0.5f);
+    DecimalPrefsField money("Money", ToDecimal("0.10"));
+    flag.ToggleValue();
+    speed.AlterValue(0.25f);
+    money.AlterValue(ToDecimal("0.2"));
+    flag.Save();
+    speed.Save();
+    money.Save();
+
+    EXPECT_TRUE(BoolPrefsField("Flag", false).GetValue());
+    EXPECT_EQ(FloatPrefsField("Speed", 0.f).GetValue(), 0.75f);
+    EXPECT_EQ(DecimalPrefsField("Money", 0).GetValue().ToString(), "0.30");
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foundation/FoundationTest.h"
 #include "foundation/textures/TextureUtils.h"
 

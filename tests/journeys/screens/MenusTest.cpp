@@ -1,4 +1,6 @@
+#include "engine/platform/Url.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/ui/SkinScrollRect.h"
 #include "journeys/screens/ScreensTest.h"
@@ -91,6 +93,27 @@ TEST_F(Menus, KeysFromAVideoOpenTheFourthChallengeWhoseHintIsBoughtAndWhoseGiftC
     }
 }
 
+TEST_F(Menus, AKeyFromTheWellIsCountedWhenItReachesTheCounterWhichThenLeaves) {
+    Launch(PlayerData{.Level = 5});
+    const RectTransform& counter = Object("Column/Keys").GetRectTransform();
+    const Transform& flying = Object("ImageSpawner").GetTransform();
+    const Vec2 place = counter.AnchoredPosition();
+
+    Player().GainKeys(1, Vec3());
+    RunFor(1.25);
+    EXPECT_TRUE(Get<Canvas>("Column/Keys").Enabled());
+    EXPECT_EQ(TextOf("Column/Keys/Count"), "0");
+    const Vec2 icon = Object("Column/Keys/Icon").GetTransform().Position();
+    EXPECT_LT(glm::distance(Vec2(flying.Child(0).Position()), icon), 0.1f * glm::length(icon));
+
+    RunFor(1.5);
+    EXPECT_EQ(TextOf("Column/Keys/Count"), "1");
+    EXPECT_EQ(flying.ChildCount(), 0);
+    EXPECT_FALSE(Get<Canvas>("Column/Keys").Enabled());
+    EXPECT_TRUE(counter.Object().ActiveSelf()) << "Or it would miss the next key";
+    EXPECT_EQ(counter.AnchoredPosition(), place);
+}
+
 TEST_F(Menus, ANegativeKeyCountOpensNothing) {
     Launch(PlayerData{.Level = 5});
     Player().Keys = -1;
@@ -178,6 +201,17 @@ TEST_F(Menus, NoButtonWorksWhileAScreenIsChanging) {
     Tap(ScreenPointOf(Object("Column/Skins")));
     Settle();
     EXPECT_FALSE(IsShown("SkinCanvas"));
+}
+
+TEST_F(Menus, ALinkButtonOpensItsAddress) {
+    Start();
+    std::string opened;
+    const auto listening = Url::OnOpened.SubscribeScoped([&](const std::string& url) { opened = url; });
+    LoadObjects(R"([{"name": "Screen", "rect": {}, "components": {"Canvas": {}, "GraphicRaycaster": {}}, "children": [
+        {"name": "Link", "rect": {}, "components": {"Image": {}, "Button": {}, "URLButton": {"m_URL": "http://127.0.0.1/"}}}
+    ]}])");
+    TapObject("Link");
+    EXPECT_EQ(opened, "http://127.0.0.1/");
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ class ScreensTest : public MobileTest {
 protected:
     using PlayerData = tarnwick::ZUB::Data::PlayerData;
 
-    ScreensTest() : MobileTest({tarnwick::ZUB::Register}) {}
+    explicit ScreensTest(std::vector<Engine::RegisterFunction> modules = {tarnwick::ZUB::Register})
+        : MobileTest(std::move(modules)) {}
 
     void SetUp() override {}
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class Registry;
+}
+
+namespace Kestrune::Demos {
+
+void RegisterProceduralDemos(Engine::Registry& registry);
+
+}  // namespace Kestrune::Demos
