@@ -15,6 +15,7 @@ void MeasureFrameLoop();
 void MeasureDrawing();
 void MeasureUI();
 void MeasureWidgets();
+void MeasurePlay();
 void MeasureScreens();
 void MeasureProgram();
 void MeasureDigging();
@@ -31,8 +32,8 @@ struct Group {
 
 constexpr Group GROUPS[] = {
     {"frame-loop", MeasureFrameLoop}, {"drawing", MeasureDrawing}, {"ui", MeasureUI},
-    {"widgets", MeasureWidgets},      {"screens", MeasureScreens}, {"program", MeasureProgram},
-    {"digging", MeasureDigging},      {"fluid", MeasureFluid},
+    {"widgets", MeasureWidgets},      {"play", MeasurePlay},       {"screens", MeasureScreens},
+    {"program", MeasureProgram},      {"digging", MeasureDigging}, {"fluid", MeasureFluid},
 };
 
 bool RunInOwnProcess(const Group& group) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "game/authoring/Playtest.h"
@@ -29,7 +30,9 @@ void Verify(const Workshop& workshop, tarnwick::ZUB::Authoring::Style style, int
 void Propose(const Workshop& workshop, const std::filesystem::path& recipes, const std::filesystem::path& folder,
              int trials);
 
-/// Writes one picture of all the levels, at their start with their hints, or solved.
-void DrawSheet(const Workshop& workshop, const std::filesystem::path& file, bool solved, int tileWidth);
+/// Writes one picture of all the levels, at their start with their hints, or as the first trial of `Verify`
+/// in the style `played` ends.
+void DrawSheet(const Workshop& workshop, const std::filesystem::path& file,
+               std::optional<tarnwick::ZUB::Authoring::Style> played, int tileWidth);
 
 }  // namespace LevelTool

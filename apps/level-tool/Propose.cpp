@@ -21,7 +21,7 @@ using Levels::LevelPlan;
 
 namespace {
 
-constexpr int MAX_ATTEMPTS = 20'000;
+constexpr int MAX_ATTEMPTS = 600;
 constexpr int MAX_CANDIDATES = 200;
 
 /// One part of the examination that a proposal must pass.

@@ -57,9 +57,10 @@ void PrintReport(const std::vector<Run>& runs, bool careless) {
         const auto won = std::ranges::count_if(run.outcomes, &Outcome::Won);
         const auto tangled = std::ranges::count_if(run.outcomes, &Outcome::tangled);
         const double share = static_cast<double>(won) / static_cast<double>(run.outcomes.size());
-        if (tangled > 0 || (careless ? share > LUCKY_SHARE : share < WEAK_SHARE)) {
-            fmt::print("weak: {}: {} wins and {} tangles in {} trials\n", run.Name(), won, tangled,
-                       run.outcomes.size());
+        const auto undecided = std::ranges::count(run.outcomes, Level::VictoryState::CantDecide, &Outcome::verdict);
+        if (tangled + undecided > 0 || (careless ? share > LUCKY_SHARE : share < WEAK_SHARE)) {
+            fmt::print("weak: {}: {} won, {} undecided and {} tangled in {} trials\n", run.Name(), won, undecided,
+                       tangled, run.outcomes.size());
         }
         all.insert(all.end(), run.outcomes.begin(), run.outcomes.end());
     }

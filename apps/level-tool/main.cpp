@@ -31,6 +31,19 @@ std::vector<LevelId> ChooseLevels(const std::vector<std::string>& names) {
     return names.empty() ? all : chosen;
 }
 
+void AddStyleOptions(CLI::App& command, Style& style) {
+    const auto choose = [&style](Style::Solution solution) {
+        return [&style, solution] { style.solution = solution; };
+    };
+    command.add_option("--error", style.error, "The most that a drop is off, in units")
+        ->check(CLI::Range(0.f, 10.f))
+        ->capture_default_str();
+    CLI::Option* careless = command.add_flag_callback("--careless", choose(Style::Solution::Careless),
+                                                      "Drop the pieces unturned at random places");
+    command.add_flag_callback("--any-solution", choose(Style::Solution::Any), "Play any right solution, in any order")
+        ->excludes(careless);
+}
+
 void Run(int argc, char** argv, const std::filesystem::path& scratch) {
     Workshop workshop{.jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u))};
     Engine::RuntimeOptions options{.dataFolder = scratch, .language = "en", .headless = true};
@@ -49,18 +62,13 @@ void Run(int argc, char** argv, const std::filesystem::path& scratch) {
     CLI::App* sheet = app.add_subcommand("sheet", "Draw the levels side by side");
 
     verify->add_option("--trials", trials, "For each level, and again mirrored")->check(CLI::Range(1, 100'000));
-    verify->add_option("--error", style.error, "The most that a drop is off, in units")->check(CLI::Range(0.f, 10.f));
-    auto* careless = verify->add_flag_callback(
-        "--careless", [&] { style.solution = Style::Solution::Careless; }, "Drop the pieces unturned at random places");
-    verify
-        ->add_flag_callback(
-            "--any-solution", [&] { style.solution = Style::Solution::Any; }, "Play any right solution, in any order")
-        ->excludes(careless);
+    AddStyleOptions(*verify, style);
     propose->add_option("--recipes", recipes, "The kind of each level")->required()->check(CLI::ExistingFile);
     propose->add_option("--out", output, "The folder to write to (default: the game's levels)");
     propose->add_option("--trials", trials, "For each part of the examination")->check(CLI::Range(0, 100'000));
     sheet->add_option("--out", output, "The PNG file")->required();
     sheet->add_flag("--solved", solved, "Show the end instead of the start");
+    AddStyleOptions(*sheet, style);
     sheet->add_option("--tile-width", tileWidth, "In pixels")->check(CLI::Range(18, 540));
     for (CLI::App* command : {verify, propose, sheet}) {
         command->option_defaults()->always_capture_default();
@@ -87,7 +95,7 @@ void Run(int argc, char** argv, const std::filesystem::path& scratch) {
         Propose(workshop, recipes, output.empty() ? Engine::Application::AssetFolder() / "game/levels" : output,
                 trials);
     }
-    if (*sheet) DrawSheet(workshop, output, solved, tileWidth);
+    if (*sheet) DrawSheet(workshop, output, solved ? std::optional(style) : std::nullopt, tileWidth);
 }
 
 }  // namespace

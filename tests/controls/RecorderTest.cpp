@@ -121,16 +121,26 @@ TEST_F(RecorderTest, NoNameLeadsOutOfTheDataFolder) {
     EXPECT_TRUE(std::filesystem::remove(outside));
 }
 
-TEST_F(RecorderTest, ABadFileIsReportedAndCountsAsEmpty) {
+TEST_F(RecorderTest, ABadFileIsReportedCountsAsEmptyAndIsLeftAlone) {
     InputRecorderCanvas::ShowCanvas();
-    const std::optional<std::string> contents[] = {"1;0;1;1\n", "1;0;1;1;2;0;0;False\nx;0;1;1;3;0;0;False\n",
-                                                   "1;0;1;1;7;0;0;False\n", std::nullopt};
+    const auto path = InputRecorderController::GetCSVFilePathFromID("bad");
+    const std::optional<std::string> contents[] = {"",
+                                                   "1;0;1;1\n",
+                                                   "1;0;1;1;2;0;0;False\n2;0;1",
+                                                   "1;0;1;1;2;0;0;False\n2;0;1;1;3;0;0;",
+                                                   "1;0;1;1;2;0;0;False\n2;0;1;1;3;0;0;Fal",
+                                                   "1;0;1;1;2;0;0;False\nx;0;1;1;3;0;0;False\n",
+                                                   "1;0;1;1;7;0;0;False\n",
+                                                   std::string("\xFF\0;\xC3;;\x80;;;;\xFE\n", 13),
+                                                   std::nullopt};
     for (const auto& content : contents) {
+        SCOPED_TRACE(testing::PrintToString(content));
         WriteSequence("bad", content.value_or(""));
         InputRecorderCanvas::Instance()->RefreshSequences();
-        if (!content) std::filesystem::remove(InputRecorderController::GetCSVFilePathFromID("bad"));
+        if (!content) std::filesystem::remove(path);
         TapUI("Play");
-        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("bad cannot be read")));
+        EXPECT_THAT(content == "" ? TakeWarnings() : TakeErrors(), testing::Contains(HasSubstr("The sequence bad ")));
+        EXPECT_EQ(Files::Read(path), content);
         EXPECT_EQ(Shown("Duration"), "00:00");
         EXPECT_EQ(Object("Fill").GetRectTransform().GetRect().width, 0.f);
         EXPECT_TRUE(Object("Play").ActiveSelf());

@@ -9,6 +9,7 @@
 #include "templates/core/BaseCanvas.h"
 #include "templates/core/SettingsSliderButton.h"
 #include "templates/shop/BaseShopCurrencyTab.h"
+#include "templates/shop/CanvasShop.h"
 #include "templates/skins/SkinManager.h"
 #include "widgets/audio/AudioManager.h"
 
@@ -247,6 +248,32 @@ TEST_F(ShopDemo, ALockedCellShowsASilhouetteAndAnOwnedOneIsWorn) {
     TapUI("Shop/CloseButton");
     EXPECT_THAT(ShownScreens(), ElementsAre("Menu", "Coins"));
     EXPECT_EQ(Previewed(), "Frog");
+}
+
+TEST_F(ShopDemo, AChestRoomTabEquipsItsSkinOnlyOnceThatIsWon) {
+    WriteAsset("Crown.json", R"({"type": "Skin", "m_ID": 0, "m_UnlockMethod": "ChestRoom",
+                                 "m_PreviewObject": "@demo-assets/shop/critters/Fox"})");
+    WriteAsset("ChestPage.json",
+               R"({"template": "ui/Canvas", "components": {"Canvas": {"sortingOrder": 100}}, "children": [
+        {"name": "ChestTab", "template": "demo-assets/shop/Tab",
+         "components": {"ChestRoomShopTab": {"m_UnlockMethod": "ChestRoom", "m_VisualOn": "On", "m_VisualOff": "Off",
+                                             "m_TabButton": ".", "m_Content": "Chests"}}},
+        {"name": "Chests", "children": [{"name": "CrownCell", "template": "demo-assets/shop/Cell"}]}]})");
+    Launch("shop");
+    const auto crown = Assets::Load<Skins::BaseSkin>("Crown");
+    Skins::SkinManager::Instance()->SetSkinList({Skins::SkinManager::Instance()->GetSkin(Worn()), crown});
+    Instantiate(Assets::LoadTemplate("ChestPage"));
+    auto& tab = Get<Shop::BaseShopTab>("ChestTab");
+    tab.Initialize(Scene::FindComponent<Shop::CanvasShop>());
+
+    tab.ShowVisuals(true);
+    TapUI("CrownCell");
+    EXPECT_EQ(Worn(), 100);
+
+    crown->Unlock();
+    tab.ShowVisuals(true);
+    TapUI("CrownCell");
+    EXPECT_EQ(Worn(), 200);
 }
 
 TEST_F(ShopDemo, RandomInputGetsASkinForEveryPurchase) {

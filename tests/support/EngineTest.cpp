@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -10,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Files.h"
 #include "engine/input/Input.h"
 
 namespace Testing {
@@ -126,9 +126,7 @@ void EngineTest::Resize(Vec2i size, Rect safeArea) {
 }
 
 void EngineTest::WriteAsset(std::string_view name, std::string_view content) {
-    const std::filesystem::path file = m_Folder / "assets" / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << content;
+    Files::Write(m_Folder / "assets" / name, content);
     Assets::Rescan();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "widgets/WidgetTest.h"
+#include "widgets/ui/AutoLayoutRebuilder.h"
 #include "widgets/ui/ButtonEventTrigger.h"
 #include "widgets/ui/CountingText.h"
 #include "widgets/ui/FloatingTextSpawner.h"
@@ -98,6 +99,26 @@ TEST_F(UIWidgetsTest, ACountGoesOnFromTheValueReached) {
     EXPECT_EQ(Get<Text>("Score").GetText(), "100");
     score.CountTo(7, 0.f);
     EXPECT_EQ(score.Value(), 7);
+}
+
+TEST_F(UIWidgetsTest, ARebuilderPutsAStrayChildBackInEveryFrameOrWhenAsked) {
+    LoadUI(R"({"name": "List", "components": {"VerticalLayoutGroup": {}, "AutoLayoutRebuilder": {}},
+               "children": [{"name": "Row", "rect": {"size": [40, 40]}}]})");
+    Step();
+    RectTransform& row = Object("Row").GetRectTransform();
+    const Vec2 place = row.AnchoredPosition();
+    const auto comesBack = [&] {
+        row.SetAnchoredPosition(place + 30.f);
+        Step();
+        return row.AnchoredPosition() == place;
+    };
+    EXPECT_TRUE(comesBack());
+
+    auto& rebuilder = Get<AutoLayoutRebuilder>("List");
+    rebuilder.SetEnabled(false);
+    EXPECT_FALSE(comesBack());
+    rebuilder.RebuildLayout();
+    EXPECT_TRUE(comesBack());
 }
 
 class FloatingTextTest : public WidgetTest {

@@ -4,7 +4,7 @@
 
 #pragma fragment
 // A settled pile lies this much lower than its cells.
-const float SAG = 0.25;
+const float SAG = 0.36;
 
 void main() {
     vec2 inWell = v_World.xy + vec2(_HalfWidth, SAG);

@@ -10,10 +10,10 @@
 const float RADIUS = 0.35;
 const float BEND = 0.6;
 // The pieces sink this far into the grooves of the floor's collider.
-const float FLOOR_DROP = 0.17;
+const float FLOOR_DROP = 0.28;
 // These two follow the taper of the side walls' colliders.
 const float FLARE = 0.7;
-const float FLARE_HEIGHT = 2.9;
+const float FLARE_HEIGHT = 3.3;
 
 // From the tube's centre line to the point, on the right half of the well.
 vec2 FromCenterLine(vec2 p) {
@@ -27,8 +27,12 @@ vec2 FromCenterLine(vec2 p) {
     if (q.x > 0.0 && q.y < 0.0) offset = q - BEND * normalize(q);
     if (p.y > lip) offset = p - vec2(side, lip);
 
+    if (_HasLedges < 0.5) return offset;
+
+    // Blending the two offsets near the lip keeps the shading from showing a crease there.
     vec2 fromLedge = p - vec2(max(p.x, _HalfWidth + RADIUS + FLARE), lip);
-    return _HasLedges > 0.5 && length(fromLedge) < length(offset) ? fromLedge : offset;
+    vec2 blend = mix(offset, fromLedge, smoothstep(-0.3, 0.3, length(offset) - length(fromLedge)));
+    return blend * min(length(offset), length(fromLedge)) / max(length(blend), 0.05);
 }
 
 void main() {

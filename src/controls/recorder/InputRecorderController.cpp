@@ -40,8 +40,13 @@ InputData ReadLine(const CSV::CSVFile& table, int line) {
     };
     const auto kind = static_cast<Kind>(table.At(line, 4).IntValue());
     if (kind < Kind::Held || kind > Kind::Released) throw FormatError("An event is of an unknown kind");
+    // Any other text would read as true, and so hide a file that was cut off in its last field.
+    const CSV::CSVEntry& onUI = table.At(line, 7);
+    if (onUI.BoolValue() && onUI.StringValue != "True" && onUI.StringValue != "true") {
+        throw FormatError("A line must end in True or False");
+    }
     return {number(0), table.At(line, 1).IntValue(), {number(2), number(3)},
-            kind,      {number(5), number(6)},       table.At(line, 7).BoolValue()};
+            kind,      {number(5), number(6)},       onUI.BoolValue()};
 }
 
 }  // namespace
@@ -115,6 +120,7 @@ float InputRecorderController::DeserializeSequence(const std::string& id) {
         const auto table = CSV::CSVParser::ParseCSVFile(GetCSVFilePathFromID(id));
         if (!table) throw FileError("Its file is missing");
         for (int line = 0; line < table->LineCount(); ++line) sequence.push_back(ReadLine(*table, line));
+        if (sequence.empty()) Debug::LogWarningCat("[Input Recorder] The sequence ", id, " holds no events");
     } catch (const Error& error) {
         Debug::LogErrorCat("[Input Recorder] The sequence ", id, " cannot be read: ", error.what());
         sequence.clear();

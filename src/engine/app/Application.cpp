@@ -25,10 +25,6 @@ const std::string& Version() {
     return Project::Current().version;
 }
 
-const std::string& Identifier() {
-    return Project::Current().identifier;
-}
-
 const std::string& Language() {
     return s_State.options.language;
 }
@@ -59,10 +55,6 @@ bool IsDebugBuild() {
 
 bool IsHeadless() {
     return s_State.options.headless;
-}
-
-bool HasFocus() {
-    return s_State.focused;
 }
 
 bool IsPaused() {

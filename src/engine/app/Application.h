@@ -5,12 +5,11 @@
 
 #include "engine/core/Event.h"
 
-/// Facts about the running program. The name, version and identifier come from assets/project.json.
+/// Facts about the running program. The name and version come from assets/project.json.
 namespace Engine::Application {
 
 const std::string& Name();
 const std::string& Version();
-const std::string& Identifier();
 
 /// Two lower-case letters, "en" or "zh": the --language option, or else the system's language.
 const std::string& Language();
@@ -27,7 +26,6 @@ std::filesystem::path InstallFolder();
 /// Built with the symbol DEBUG.
 bool IsDebugBuild();
 bool IsHeadless();
-bool HasFocus();
 bool IsPaused();
 
 /// The program ends after this frame.

@@ -9,8 +9,8 @@ namespace Engine {
 
 /// Base of everything loaded by name, and of data assets: classes with a `Describe`, stored as JSON with a "type".
 ///
-/// A loaded asset lives until the runtime ends. One made in code (a mesh, a texture) is an ordinary object: keep it in
-/// a member or a `unique_ptr`, hand out `Ref`s, and they turn false when it goes.
+/// A loaded asset lives until it is unloaded or the runtime ends. One made in code (a mesh, a texture) is an ordinary
+/// object: keep it in a member or a `unique_ptr`, hand out `Ref`s, and they turn false when it goes.
 class Asset : public Referable {
 public:
     /// The file's name without folder and extension.

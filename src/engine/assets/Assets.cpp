@@ -159,6 +159,13 @@ Ref<SceneObject> Assets::LoadTemplate(std::string_view name) {
     return Load<Template>(name)->Root();
 }
 
+void Assets::Unload(Ref<Asset> asset) {
+    const auto kept = std::ranges::find(s_Assets, asset.Get(), &std::unique_ptr<Asset>::get);
+    if (kept == s_Assets.end()) return;
+    const std::unique_ptr<Asset> unloaded = std::move(*kept);
+    s_Assets.erase(kept);
+}
+
 std::vector<Ref<Asset>> Assets::Loaded() {
     std::vector<Ref<Asset>> assets;
     for (const auto& asset : s_Assets) assets.push_back(asset.get());

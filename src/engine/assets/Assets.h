@@ -76,6 +76,9 @@ Ref<SceneObject> FindTemplate(std::string_view name);
 /// Raises `AssetError` when there is none.
 Ref<SceneObject> LoadTemplate(std::string_view name);
 
+/// Destroys a loaded asset now, so that every handle to it turns false. Asking for it again loads it anew.
+void Unload(Ref<Asset> asset);
+
 /// Everything loaded or adopted so far, oldest first.
 std::vector<Ref<Asset>> Loaded();
 

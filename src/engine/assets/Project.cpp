@@ -14,7 +14,6 @@ Project s_Project;
 void Project::Describe(Fields<Project>& fields) {
     fields.Add("name", &Project::name);
     fields.Add("version", &Project::version);
-    fields.Add("identifier", &Project::identifier);
     fields.Add("scenes", &Project::scenes);
     fields.Add("layers", &Project::layers);
 }

@@ -17,7 +17,6 @@ struct Project {
 
     std::string name;
     std::string version;
-    std::string identifier;
     std::vector<std::string> scenes;  ///< By build index.
     std::vector<std::string> layers;
 };

@@ -25,7 +25,6 @@ public:
 
     std::span<const std::int16_t> Samples() const { return m_Samples; }
     int Channels() const { return m_Channels; }
-    int SampleRate() const { return m_SampleRate; }
     /// In seconds, at pitch 1.
     float Length() const;
 

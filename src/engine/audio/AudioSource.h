@@ -54,7 +54,6 @@ public:
     void SetLoop(bool loop) { m_Loop = loop; }
     bool Mute() const { return m_Mute; }
     void SetMute(bool mute) { m_Mute = mute; }
-    bool PlayOnEnable() const { return m_PlayOnEnable; }
     void SetPlayOnEnable(bool play) { m_PlayOnEnable = play; }
     /// When the device runs out of channels, the sound with the highest number falls silent.
     int Priority() const { return m_Priority; }

@@ -15,12 +15,4 @@ std::optional<Color> Color::FromHex(std::string_view text) {
     return Color32(bits >> 24, bits >> 16 & 0xff, bits >> 8 & 0xff, bits & 0xff).ToColor();
 }
 
-Color Color::FromHsv(float hue, float saturation, float value) {
-    const auto channel = [&](float offset) {
-        const float pure = Clamp01(std::abs(Repeat(hue + offset, 1.f) * 6.f - 3.f) - 1.f);
-        return value * Lerp(1.f, pure, saturation);
-    };
-    return {channel(0.f), channel(2.f / 3.f), channel(1.f / 3.f)};
-}
-
 }  // namespace Engine

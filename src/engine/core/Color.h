@@ -19,8 +19,6 @@ struct Color {
 
     /// Reads "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> FromHex(std::string_view text);
-    /// Hue, saturation and value in 0..1.
-    static Color FromHsv(float hue, float saturation, float value);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

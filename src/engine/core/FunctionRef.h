@@ -15,7 +15,8 @@ public:
     template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> && std::is_invocable_r_v<Result, F&, Args...>)
         FunctionRef(F&& callable)
-        : m_Callable(const_cast<std::remove_cvref_t<F>*>(&callable)), m_Call([](void* target, Args... args) {
+        : m_Callable(static_cast<void*>(const_cast<std::remove_cvref_t<F>*>(&callable))),
+          m_Call([](void* target, Args... args) {
               return static_cast<Result>(
                   (*static_cast<std::remove_reference_t<F>*>(target))(std::forward<Args>(args)...));
           }) {}

@@ -45,10 +45,6 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
                                                          : current + Normalized(target - current) * maxDistance;
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(b - a) <= 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-
 int TruncateToInt(double value) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));

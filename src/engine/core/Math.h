@@ -56,7 +56,6 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 float MoveTowards(float current, float target, float maxDelta);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);
-bool Approximately(float a, float b);
 
 /// Conversions that saturate at the ends of the int range and give 0 for not-a-number. Halves round to even.
 int TruncateToInt(double value);

@@ -21,7 +21,6 @@ public:
     static double RealNow() { return s_RealNow; }
     /// 0 until the first frame begins.
     static std::int64_t FrameCount() { return s_FrameCount; }
-    static bool InFixedStep() { return s_InFixedStep; }
     /// How far this frame lies between the last fixed step and the next, 0..1: what bodies are interpolated by.
     static float FixedStepFraction() { return static_cast<float>(s_Unstepped / FIXED_DELTA_TIME); }
 

@@ -33,11 +33,6 @@ void Collider2D::SetTrigger(bool trigger) {
     if (std::exchange(m_Trigger, trigger) != trigger) MarkShapeChanged();
 }
 
-void Collider2D::SetOffset(Vec2 offset) {
-    m_Offset = offset;
-    MarkShapeChanged();
-}
-
 Ref<Rigidbody2D> Collider2D::AttachedBody() const {
     return FindAttachedBody<Rigidbody2D>(*this);
 }

@@ -30,10 +30,6 @@ public:
     bool IsTrigger() const { return m_Trigger; }
     void SetTrigger(bool trigger);
 
-    /// Of the shape from the object's origin, in local units.
-    Vec2 Offset() const { return m_Offset; }
-    void SetOffset(Vec2 offset);
-
     Ref<Rigidbody2D> AttachedBody() const;
 
     /// Fills `contacts` with the colliders that touched this one in the last step, sleeping ones too, and returns how

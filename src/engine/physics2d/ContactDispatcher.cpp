@@ -17,12 +17,10 @@ void ContactDispatcher::FindListening(std::span<Collider2D* const> colliders) {
     }
 }
 
-void ContactDispatcher::Dispatch() {
-    m_Relay.BeginStep();
+void ContactDispatcher::Collect() {
     for (const Ref<Collider2D>& collider : m_Listening) {
         if (collider) Collect(*collider);
     }
-    m_Relay.Dispatch();
 }
 
 void ContactDispatcher::Collect(Collider2D& collider) {

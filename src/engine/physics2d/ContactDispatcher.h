@@ -16,7 +16,10 @@ public:
 
     /// Picks out the colliders that have a listener. No others cost anything.
     void FindListening(std::span<Collider2D* const> colliders);
-    void Dispatch();
+    void BeginStep() { m_Relay.BeginStep(); }
+    /// Adds what touches now to the contacts of this step.
+    void Collect();
+    void Dispatch() const { m_Relay.Dispatch(); }
 
 private:
     using Relay = ContactRelay<IContactListener2D, Collider2D, Collision2D>;

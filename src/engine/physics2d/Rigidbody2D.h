@@ -27,7 +27,6 @@ public:
     void SetKinematic(bool kinematic);
 
     float Mass() const { return m_Mass; }
-    float GravityScale() const { return m_GravityScale; }
     void SetGravityScale(float scale);
 
     Vec2 Position() const;

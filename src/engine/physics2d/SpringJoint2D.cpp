@@ -10,6 +10,7 @@ void SpringJoint2D::Describe(Fields<SpringJoint2D>& fields) {
     fields.Add("connectedBody", &SpringJoint2D::m_ConnectedBody);
     fields.Add("frequency", &SpringJoint2D::m_Frequency);
     fields.Add("dampingRatio", &SpringJoint2D::m_DampingRatio);
+    fields.Add("maxStrain", &SpringJoint2D::m_MaxStrain);
 }
 
 void SpringJoint2D::SetConnectedBody(Ref<Rigidbody2D> body) {
@@ -19,6 +20,12 @@ void SpringJoint2D::SetConnectedBody(Ref<Rigidbody2D> body) {
 
 void SpringJoint2D::SetFrequency(float frequency) {
     m_Frequency = frequency;
+    World2D::Get().MarkSpringsStale();
+}
+
+void SpringJoint2D::SetMaxStrain(float strain) {
+    m_MaxStrain = strain;
+    DestroyJoint();
     World2D::Get().MarkSpringsStale();
 }
 
@@ -60,8 +67,8 @@ void SpringJoint2D::Sync() {
         definition.bodyB = m_ConnectedBody->m_Body;
         definition.length = std::max(m_Distance, b2_linearSlop);
         // With the limits closed around the length, the joint would be a rod.
-        definition.minLength = 0.f;
-        definition.maxLength = b2_maxFloat;
+        definition.minLength = std::max(definition.length * (1.f - m_MaxStrain), 0.f);
+        definition.maxLength = std::min(definition.length * (1.f + m_MaxStrain), b2_maxFloat);
         definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
         m_Joint = static_cast<b2DistanceJoint*>(own->m_Body->GetWorld()->CreateJoint(&definition));
     }

@@ -14,16 +14,15 @@ class SpringJoint2D final : public Component {
 public:
     static void Describe(Fields<SpringJoint2D>& fields);
 
-    Ref<Rigidbody2D> ConnectedBody() const { return m_ConnectedBody; }
     void SetConnectedBody(Ref<Rigidbody2D> body);
 
-    float Distance() const { return m_Distance; }
     /// Swings a second. Keep it under half the step rate.
     float Frequency() const { return m_Frequency; }
     void SetFrequency(float frequency);
     /// 0 swings for ever, 1 just fails to overshoot.
-    float DampingRatio() const { return m_DampingRatio; }
     void SetDampingRatio(float ratio);
+    /// By what fraction of its rest length it can be stretched or squeezed at most. Without limit unless set.
+    void SetMaxStrain(float strain);
 
 private:
     friend class World2D;
@@ -39,6 +38,7 @@ private:
     float m_Frequency = 1.f;
     float m_DampingRatio = 0.f;
 
+    float m_MaxStrain = std::numeric_limits<float>::infinity();
     float m_Distance = 0.f;
     b2DistanceJoint* m_Joint = nullptr;
 };

@@ -59,7 +59,14 @@ void World2D::Sync() {
 void World2D::Step() {
     Sync();
     for (Rigidbody2D* body : m_Bodies) body->BeforeStep();
-    if (m_Solver) m_Solver->Step(Time::FIXED_DELTA_TIME, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    m_Contacts.BeginStep();
+    if (m_Solver) {
+        for (int substep = 0; substep < SUBSTEPS; ++substep) {
+            m_Solver->Step(Time::FIXED_DELTA_TIME / SUBSTEPS, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+            m_Contacts.Collect();
+        }
+        m_Solver->ClearForces();
+    }
     m_Contacts.Dispatch();
 }
 
@@ -72,6 +79,7 @@ b2Body& World2D::CreateBody(const b2BodyDef& definition) {
     if (!m_Solver) {
         m_Solver = std::make_unique<b2World>(ToBox2D(Physics2D::GRAVITY));
         m_Solver->SetDestructionListener(this);
+        m_Solver->SetAutoClearForces(false);
     }
     return *m_Solver->CreateBody(&definition);
 }

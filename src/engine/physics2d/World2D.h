@@ -18,8 +18,10 @@ namespace Engine {
 /// scene plays the same whatever was simulated before it.
 class World2D final : private b2DestructionListener {
 public:
-    static constexpr int VELOCITY_ITERATIONS = 8;
-    static constexpr int POSITION_ITERATIONS = 3;
+    /// The solver takes each fixed step in parts. In whole steps, stiff springs under a heavy load chatter for ever.
+    static constexpr int SUBSTEPS = 2;
+    static constexpr int VELOCITY_ITERATIONS = 6;
+    static constexpr int POSITION_ITERATIONS = 2;
 
     static World2D& Get();
 

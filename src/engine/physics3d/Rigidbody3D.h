@@ -33,7 +33,6 @@ public:
     Vec3 Velocity() const { return m_Velocity; }
     void SetVelocity(Vec3 velocity);
     /// Degrees a second about each of the world's axes.
-    Vec3 AngularVelocity() const { return m_Spin * RAD_TO_DEG; }
     void SetAngularVelocity(Vec3 degreesPerSecond);
     /// Changes the velocity at once, by the impulse over the mass. A kinematic body ignores it.
     void AddImpulse(Vec3 impulse);

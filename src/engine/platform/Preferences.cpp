@@ -74,11 +74,6 @@ void DeleteKey(std::string_view key) {
     if (s_Values.erase(std::string(key)) > 0) s_Changed = true;
 }
 
-void DeleteAll() {
-    s_Values.clear();
-    s_Changed = true;
-}
-
 std::string SetAside(std::string_view key) {
     std::string aside = fmt::format("{}.unreadable", key);
     for (int number = 2; HasKey(aside); ++number) aside = fmt::format("{}.unreadable{}", key, number);

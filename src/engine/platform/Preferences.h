@@ -19,7 +19,6 @@ void SetString(std::string_view key, std::string_view value);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 /// Moves a value that its reader cannot understand to a free key that starts with the same name, and returns that key.
 std::string SetAside(std::string_view key);

@@ -31,6 +31,7 @@ struct WebRequest::State {
     }
 
     static inline std::list<Running> s_Running;
+    static inline bool s_Registered = false;
 
     HttpTransfer::Request request;
     HttpTransfer::Response response;
@@ -76,14 +77,9 @@ void WebRequest::SetTimeout(float seconds) {
 }
 
 void WebRequest::Send() {
+    if (!State::s_Registered) throw InvalidOperationError("The program does not list the module WebRequest::Register");
     Unsent().sent = true;
     State::s_Running.emplace_back(m_State);
-}
-
-void WebRequest::Abort() {
-    if (IsDone()) return;
-    m_State->sent = true;
-    m_State->Finish({.error = "Request aborted"});
 }
 
 const std::string& WebRequest::Url() const {
@@ -118,6 +114,7 @@ void WebRequest::CollectFinished() {
 }
 
 void WebRequest::Register(Registry& registry) {
+    State::s_Registered = true;
     registry.AddSystem(Phase::Input, CollectFinished);
     registry.AddSystem(Phase::Shutdown, [] { State::s_Running.clear(); });
 }

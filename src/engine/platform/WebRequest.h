@@ -39,8 +39,6 @@ public:
     void SetTimeout(float seconds);
     /// Raises `InvalidOperationError` when the request was sent before, and so do the two above.
     void Send();
-    /// Ends a request that is not done with a connection error.
-    void Abort();
 
     const std::string& Url() const;
     bool IsDone() const { return GetResult() != Result::InProgress; }
@@ -52,6 +50,8 @@ public:
     /// Empty unless it has failed.
     const std::string& ErrorText() const;
 
+    /// A module of its own, to pass to the runtime beside the others; without it `Send` raises `InvalidOperationError`.
+    /// A program that leaves it out is spared loading libcurl and the thirty libraries under that at every start.
     static void Register(Registry& registry);
 
 private:

@@ -49,12 +49,6 @@ void Camera::OnDisable() {
     std::erase(s_Cameras, this);
 }
 
-void Camera::SetClipPlanes(float near, float far) {
-    if (!(near < far)) throw ArgumentError("The near plane must be nearer than the far one.");
-    m_Near = near;
-    m_Far = far;
-}
-
 PixelRect Camera::PixelViewport() const {
     const Vec2i target = m_Target ? m_Target->Size() : Screen::Size();
     const auto toPixels = [&](Vec2 fraction) {

@@ -46,26 +46,20 @@ public:
     float FieldOfView() const { return m_FieldOfView; }
     void SetFieldOfView(float degrees) { m_FieldOfView = degrees; }
     float NearPlane() const { return m_Near; }
-    float FarPlane() const { return m_Far; }
-    void SetClipPlanes(float near, float far);
 
     /// As fractions of the target. What lies outside the target is cut off.
     const Rect& Viewport() const { return m_Viewport; }
     void SetViewport(Rect viewport) { m_Viewport = viewport; }
     /// At least 1 by 1.
     PixelRect PixelViewport() const;
-    int PixelWidth() const { return PixelViewport().width; }
-    int PixelHeight() const { return PixelViewport().height; }
     /// Width over height.
     float Aspect() const;
 
     LayerMask CullingMask() const { return m_CullingMask; }
     void SetCullingMask(LayerMask mask) { m_CullingMask = mask; }
     float Depth() const { return m_Depth; }
-    void SetDepth(float depth) { m_Depth = depth; }
     /// Whether the viewport is first filled with the background colour.
     bool Clears() const { return m_Clears; }
-    void SetClears(bool clears) { m_Clears = clears; }
     Color Background() const { return m_Background; }
     void SetBackground(Color color) { m_Background = color; }
     /// False for the screen.

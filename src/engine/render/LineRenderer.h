@@ -27,14 +27,12 @@ public:
     void SetPosition(int index, Vec3 position);
 
     /// Whether the points are in the world (the default) or in the object's space.
-    bool WorldSpace() const { return m_WorldSpace; }
     void SetWorldSpace(bool worldSpace) { m_WorldSpace = worldSpace; }
     bool Loop() const { return m_Loop; }
     void SetLoop(bool loop) { m_Loop = loop; }
     float Width() const { return m_Width; }
     void SetWidth(float width) { m_Width = width; }
     Color StartColor() const { return m_StartColor; }
-    Color EndColor() const { return m_EndColor; }
     void SetColors(Color start, Color end);
     void SetTileLength(float length) { m_TileLength = length; }
 

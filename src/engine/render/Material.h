@@ -26,7 +26,6 @@ public:
     std::unique_ptr<Material> Clone() const;
 
     Shader& GetShader() const { return *m_Shader; }
-    bool HasProperty(PropertyId id) const { return m_Shader->FindProperty(id) != nullptr; }
 
     /// A value that the shader does not list is kept, and has no effect.
     void SetFloat(PropertyId id, float value) { m_Values.SetFloat(id, value); }

@@ -99,10 +99,6 @@ void Mesh::SetNormals(std::span<const Vec3> normals) {
     Replace(m_Normals, normals);
 }
 
-void Mesh::SetTangents(std::span<const Vec4> tangents) {
-    Replace(m_Tangents, tangents);
-}
-
 void Mesh::SetExtras(std::span<const Vec4> extras) {
     Replace(m_Extras, extras);
 }

@@ -32,7 +32,6 @@ public:
 
     int VertexCount() const { return static_cast<int>(m_Vertices.size()); }
     const std::vector<Vec3>& Vertices() const { return m_Vertices; }
-    const std::vector<Vec2>& Uvs() const { return m_Uvs; }
     const std::vector<Color>& Colors() const { return m_Colors; }
     const std::vector<Vec3>& Normals() const { return m_Normals; }
     /// The direction of growing u; w is the sign that turns normal x tangent into the direction of growing v.
@@ -50,7 +49,6 @@ public:
     void SetUvs(std::span<const Vec2> uvs);
     void SetColors(std::span<const Color> colors);
     void SetNormals(std::span<const Vec3> normals);
-    void SetTangents(std::span<const Vec4> tangents);
     /// Free for the shader, which reads them as `a_Extra`.
     void SetExtras(std::span<const Vec4> extras);
 

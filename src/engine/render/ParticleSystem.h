@@ -21,7 +21,6 @@ public:
     static void Describe(Fields<ParticleSystem>& fields);
 
     ParticleSettings& Settings() { return m_Settings; }
-    StopAction GetStopAction() const { return m_StopAction; }
     void SetStopAction(StopAction action) { m_StopAction = action; }
 
     /// Starts a run, unless one is emitting. Particles of earlier runs live on.
@@ -32,7 +31,6 @@ public:
     void Clear() { m_Particles.clear(); }
     void Emit(int count);
 
-    bool IsEmitting() const { return m_Emitting; }
     /// From `Play` until the stop action.
     bool IsPlaying() const { return m_Playing; }
     int ParticleCount() const { return static_cast<int>(m_Particles.size()); }

@@ -23,6 +23,7 @@ void Sprite::Settings::Describe(Fields<Settings>& fields) {
     fields.Add("pixelsPerUnit", &Settings::pixelsPerUnit);
     fields.Add("border", &Settings::border);
     fields.Add("packed", &Settings::packed);
+    fields.Add("soft", &Settings::soft);
 }
 
 Sprite::Sprite(PictureFile file, Settings settings)
@@ -54,7 +55,7 @@ TextureRegion Sprite::Region(float density) {
     const float side = std::max(m_Size.x, m_Size.y);
     int step = 0;
     float scale = 1.f;
-    while (m_File->IsVector() && step < MAX_STEP && density > scale * TOLERATED_STRETCH &&
+    while (m_File->IsVector() && !m_Settings.soft && step < MAX_STEP && density > scale * TOLERATED_STRETCH &&
            side * scale * 2.f <= MAX_ENLARGED_SIDE) {
         ++step;
         scale *= 2.f;
@@ -66,6 +67,11 @@ TextureRegion Sprite::Region(float density) {
 
     const auto known = m_Regions.find(step);
     return known != m_Regions.end() ? known->second : m_Regions[step] = Rasterize(step);
+}
+
+void Sprite::ReleaseLargePictures() {
+    std::erase_if(m_OwnTextures, [this](const auto& texture) { return texture.get() != m_Texture.Get(); });
+    std::erase_if(m_Regions, [](const auto& entry) { return !entry.second.texture; });
 }
 
 TextureRegion Sprite::Rasterize(int step) {

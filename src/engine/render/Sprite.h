@@ -26,6 +26,7 @@ public:
         float pixelsPerUnit = 100.f;
         Vec4 border;  ///< Left, bottom, right and top, in the sprite's pixels.
         bool packed = true;
+        bool soft = false;  ///< A glow or shadow, which stretches well and so is never rasterized above its own size.
     };
 
     Sprite(PictureFile file, Settings settings);
@@ -47,6 +48,9 @@ public:
     /// Where to sample the sprite when one of its pixels covers `density` pixels of the screen. The first call for each
     /// step rasterizes, so call it only while drawing. A picture that cannot be decoded is logged once and is clear.
     TextureRegion Region(float density);
+    /// Frees the pictures that were too large for the atlas. For a sprite that nothing shows any more; the next drawing
+    /// rasterizes it again.
+    void ReleaseLargePictures();
 
 private:
     TextureRegion Rasterize(int step);

@@ -17,16 +17,12 @@ public:
     void SetSprite(Ref<Sprite> sprite) { m_Sprite = sprite; }
     Color GetColor() const { return m_Color; }
     void SetColor(Color color) { m_Color = color; }
-    bool FlipX() const { return m_FlipX; }
     void SetFlipX(bool flip) { m_FlipX = flip; }
-    bool FlipY() const { return m_FlipY; }
-    void SetFlipY(bool flip) { m_FlipY = flip; }
 
     /// In local units; the sprite's own until one is set.
     Vec2 Size() const;
     /// The sprite is stretched to it, its border keeping its thickness; or, when tiled, repeated from the bottom left.
     void SetSize(std::optional<Vec2> size) { m_Size = size; }
-    void SetTiled(bool tiled) { m_Tiled = tiled; }
 
     Bounds WorldBounds() const override;
     void Draw(Painter& painter) override;

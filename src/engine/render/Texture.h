@@ -38,7 +38,6 @@ public:
 
     TextureFilter Filter() const { return m_Filter; }
     void SetFilter(TextureFilter filter);
-    TextureWrap Wrap() const { return m_Wrap; }
     void SetWrap(TextureWrap wrap);
 
     /// Includes the changes that are not applied yet. The reference lasts until the next change.

@@ -22,7 +22,6 @@ public:
     /// 0 to `READY` while building, 1 once done.
     float Progress() const { return m_State->progress; }
     bool IsDone() const { return m_State->done; }
-    bool AllowActivation() const { return m_State->allowActivation; }
     /// While false, the load stops at `READY`.
     void SetAllowActivation(bool allow) { m_State->allowActivation = allow; }
 

@@ -9,11 +9,6 @@ void AspectRatioFitter::Describe(Fields<AspectRatioFitter>& fields) {
     fields.Add("ratio", &AspectRatioFitter::m_Ratio);
 }
 
-void AspectRatioFitter::SetRatio(float ratio) {
-    m_Ratio = ratio;
-    MarkDirty();
-}
-
 void AspectRatioFitter::Arrange(Axis /*axis*/) {
     if (m_Ratio <= 0.f) return;
     RectTransform& rect = GetRectTransform();

@@ -12,7 +12,6 @@ public:
     static void Describe(Fields<AspectRatioFitter>& fields);
 
     float Ratio() const { return m_Ratio; }
-    void SetRatio(float ratio);
     void Arrange(Axis axis) override;
 
 private:

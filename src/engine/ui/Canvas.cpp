@@ -71,16 +71,6 @@ Ref<Camera> Canvas::WorldCamera() {
     return root.m_Mode == CanvasMode::Camera ? root.m_Camera : nullptr;
 }
 
-void Canvas::SetWorldCamera(Ref<Camera> camera) {
-    m_Camera = camera;
-    Fit();
-}
-
-void Canvas::SetPlaneDistance(float distance) {
-    m_PlaneDistance = distance;
-    Fit();
-}
-
 void Canvas::SetSortingOrder(int order) {
     m_SortingOrder = order;
 }

@@ -41,15 +41,11 @@ public:
 
     /// The outermost canvas at or above this one.
     Canvas& RootCanvas();
-    bool IsRootCanvas() { return &RootCanvas() == this; }
 
     CanvasMode Mode() { return RootCanvas().m_Mode; }
     void SetMode(CanvasMode mode);
     /// The camera that draws the root canvas; false for an overlay.
     Ref<Camera> WorldCamera();
-    void SetWorldCamera(Ref<Camera> camera);
-    float PlaneDistance() const { return m_PlaneDistance; }
-    void SetPlaneDistance(float distance);
 
     /// Higher is drawn later and hit first.
     int SortingOrder() const { return m_SortingOrder; }
@@ -57,7 +53,6 @@ public:
     bool OverrideSorting() const { return m_OverrideSorting; }
     void SetOverrideSorting(bool overrideSorting);
 
-    Vec2 ReferenceResolution() { return RootCanvas().m_ReferenceResolution; }
     void SetReferenceResolution(Vec2 resolution, CanvasScaling scaling = CanvasScaling::Expand, float match = 0.f);
     /// Screen pixels per canvas unit.
     float ScaleFactor() { return RootCanvas().m_ScaleFactor; }

@@ -22,12 +22,6 @@ void GridLayoutGroup::SetSpacing(Vec2 spacing) {
     MarkDirty();
 }
 
-void GridLayoutGroup::SetColumns(int columns) {
-    m_Columns = columns;
-    m_Rows = 0;
-    MarkDirty();
-}
-
 Vec2i GridLayoutGroup::Shape(int count) const {
     int columns = m_Columns;
     if (columns <= 0 && m_Rows > 0) columns = (count + m_Rows - 1) / m_Rows;

@@ -10,12 +10,9 @@ class GridLayoutGroup final : public LayoutGroup {
 public:
     static void Describe(Fields<GridLayoutGroup>& fields);
 
-    Vec2 CellSize() const { return m_CellSize; }
     void SetCellSize(Vec2 size);
     Vec2 Spacing() const { return m_Spacing; }
     void SetSpacing(Vec2 spacing);
-    /// 0 for as many as fit.
-    void SetColumns(int columns);
 
     LayoutSize Measure(Axis axis) override;
     void Arrange(Axis axis) override;

@@ -60,12 +60,6 @@ void Image::SetFillAmount(float amount) {
     if (std::exchange(m_FillAmount, amount) != amount) SetMeshDirty();
 }
 
-void Image::SetNativeSize() {
-    if (!m_Sprite) return;
-    GetRectTransform().SetSize(Axis::Horizontal, m_Sprite->Size().x);
-    GetRectTransform().SetSize(Axis::Vertical, m_Sprite->Size().y);
-}
-
 LayoutSize Image::Measure(Axis axis) {
     if (!m_Sprite) return {};
     const Vec4 border = m_Sprite->Border() * m_BorderScale;

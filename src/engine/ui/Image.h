@@ -31,18 +31,13 @@ public:
 
     Ref<Sprite> GetSprite() const { return m_Sprite; }
     void SetSprite(Ref<Sprite> sprite);
-    ImageType GetImageType() const { return m_ImageType; }
     void SetImageType(ImageType type);
-    bool PreserveAspect() const { return m_PreserveAspect; }
     void SetPreserveAspect(bool preserve);
 
     void SetFill(FillMethod method, FillOrigin origin, bool clockwise = true);
     /// 0..1. It shows only with a fill method.
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount);
-
-    /// Gives the rectangle the sprite's size.
-    void SetNativeSize();
 
     LayoutSize Measure(Axis axis) override;
 

@@ -38,7 +38,6 @@ public:
     void SetContent(InputContent content) { m_Content = content; }
     void SetCharacterLimit(int limit) { m_CharacterLimit = limit; }
 
-    bool IsFocused() const { return m_Focused; }
     void Focus();
     void Unfocus();
 

@@ -23,11 +23,6 @@ void LayoutElement::SetSize(Axis axis, LayoutSize size) {
     Layout::MarkDirty(GetTransform());
 }
 
-void LayoutElement::SetIgnoreLayout(bool ignore) {
-    m_IgnoreLayout = ignore;
-    Layout::MarkDirty(GetTransform());
-}
-
 LayoutSize LayoutElement::Measure(Axis axis) {
     if (axis == Axis::Horizontal) return {m_MinWidth, m_PreferredWidth, m_FlexibleWidth};
     return {m_MinHeight, m_PreferredHeight, m_FlexibleHeight};

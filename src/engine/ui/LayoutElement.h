@@ -12,7 +12,6 @@ public:
 
     void SetSize(Axis axis, LayoutSize size);
     bool IgnoreLayout() const { return m_IgnoreLayout; }
-    void SetIgnoreLayout(bool ignore);
 
     LayoutSize Measure(Axis axis) override;
     int LayoutPriority() const override { return 1; }

@@ -11,16 +11,6 @@ void LayoutGroup::Describe(Fields<LayoutGroup>& fields) {
     fields.Add("alignment", &LayoutGroup::m_Alignment);
 }
 
-void LayoutGroup::SetPadding(Vec4 padding) {
-    m_Padding = padding;
-    MarkDirty();
-}
-
-void LayoutGroup::SetChildAlignment(Alignment alignment) {
-    m_Alignment = alignment;
-    MarkDirty();
-}
-
 void LayoutGroup::OnDisable() {
     LayoutController::OnDisable();
     Layout::MarkDirty(GetTransform());

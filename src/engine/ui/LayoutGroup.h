@@ -15,9 +15,7 @@ public:
     static void Describe(Fields<LayoutGroup>& fields);
 
     Vec4 Padding() const { return m_Padding; }
-    void SetPadding(Vec4 padding);
     Alignment ChildAlignment() const { return m_Alignment; }
-    void SetChildAlignment(Alignment alignment);
 
     bool ArrangesChildren() const final { return true; }
 

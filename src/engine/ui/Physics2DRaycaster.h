@@ -12,7 +12,6 @@ class Physics2DRaycaster final : public Component {
 public:
     static void Describe(Fields<Physics2DRaycaster>& fields);
 
-    void SetEventMask(LayerMask mask) { m_EventMask = mask; }
     PointerHit Raycast(Vec2 screenPosition) const;
 
 private:

@@ -15,11 +15,6 @@ void RawImage::SetTexture(Ref<Texture> texture) {
     SetMeshDirty();
 }
 
-void RawImage::SetUvRect(const Rect& uv) {
-    m_UvRect = uv;
-    SetMeshDirty();
-}
-
 void RawImage::PopulateMesh(UIMesh& mesh) {
     mesh.AddQuad(GetRectTransform().GetRect(), GetColor(), m_Texture, m_UvRect);
 }

@@ -11,8 +11,6 @@ public:
 
     Ref<Texture> GetTexture() const { return m_Texture; }
     void SetTexture(Ref<Texture> texture);
-    const Rect& UvRect() const { return m_UvRect; }
-    void SetUvRect(const Rect& uv);
 
 protected:
     void PopulateMesh(UIMesh& mesh) override;

@@ -12,11 +12,6 @@ void Shadow::SetEffectColor(Color color) {
     SetMeshDirty();
 }
 
-void Shadow::SetEffectDistance(Vec2 distance) {
-    m_Distance = distance;
-    SetMeshDirty();
-}
-
 void Shadow::ModifyMesh(UIMesh& mesh) {
     const std::size_t count = mesh.quads.size();
     mesh.quads.resize(2 * count);

@@ -13,7 +13,6 @@ public:
     void SetEffectColor(Color color);
     /// Canvas units; a negative y puts the shadow below.
     Vec2 EffectDistance() const { return m_Distance; }
-    void SetEffectDistance(Vec2 distance);
 
     void ModifyMesh(UIMesh& mesh) override;
 

@@ -28,7 +28,6 @@ public:
     float MinValue() const { return m_Min; }
     float MaxValue() const { return m_Max; }
     void SetRange(float min, float max);
-    bool WholeNumbers() const { return m_WholeNumbers; }
     void SetWholeNumbers(bool whole);
 
     void OnPointerDown(const PointerData& pointer) override;

@@ -46,11 +46,6 @@ Ref<Font> Text::GetFont() const {
     return m_Font ? m_Font : Font::Bold();
 }
 
-void Text::SetFont(Ref<Font> font) {
-    m_Font = font;
-    Reshape();
-}
-
 void Text::SetFontSize(float size) {
     if (std::exchange(m_Size, size) != size) Rearrange();
 }
@@ -69,10 +64,6 @@ void Text::SetWrap(bool wrap) {
 
 void Text::SetRichText(bool rich) {
     if (std::exchange(m_RichText, rich) != rich) Reshape();
-}
-
-void Text::SetOutlineWidth(float width) {
-    if (std::exchange(m_OutlineWidth, width) != width) SetMeshDirty();
 }
 
 void Text::SetOutlineColor(Color color) {

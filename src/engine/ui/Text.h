@@ -33,18 +33,14 @@ public:
     void SetText(std::string text);
 
     Ref<Font> GetFont() const;
-    void SetFont(Ref<Font> font);
     float FontSize() const { return m_Size; }
     void SetFontSize(float size);
     /// The least size that it shrinks to; 0 for no shrinking.
     void SetMinFontSize(float size);
-    Alignment GetAlignment() const { return m_Alignment; }
     void SetAlignment(Alignment alignment);
     void SetWrap(bool wrap);
     void SetRichText(bool rich);
 
-    float OutlineWidth() const { return m_OutlineWidth; }
-    void SetOutlineWidth(float width);
     Color OutlineColor() const { return m_OutlineColor; }
     void SetOutlineColor(Color color);
 

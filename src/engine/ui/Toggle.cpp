@@ -14,12 +14,6 @@ void Toggle::Describe(Fields<Toggle>& fields) {
     fields.Add("onValueChanged", &Toggle::m_OnValueChanged);
 }
 
-void Toggle::SetGroup(Ref<ToggleGroup> group) {
-    if (m_Group) std::erase(m_Group->m_Toggles, Ref<Toggle>(this));
-    m_Group = group;
-    if (IsActiveAndEnabled()) JoinGroup();
-}
-
 void Toggle::OnPointerClick(const PointerData&) {
     if (IsUsable()) SetIsOn(!m_IsOn);
 }

@@ -24,7 +24,6 @@ public:
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
     Ref<ToggleGroup> Group() const { return m_Group; }
-    void SetGroup(Ref<ToggleGroup> group);
 
     void OnPointerClick(const PointerData& pointer) override;
 

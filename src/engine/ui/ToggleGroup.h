@@ -14,7 +14,6 @@ public:
     static void Describe(Fields<ToggleGroup>& fields) { fields.Add("allowSwitchOff", &ToggleGroup::m_AllowSwitchOff); }
 
     bool AllowSwitchOff() const { return m_AllowSwitchOff; }
-    void SetAllowSwitchOff(bool allow) { m_AllowSwitchOff = allow; }
 
     /// The toggle that is on; false when none is.
     Ref<Toggle> ActiveToggle() const;

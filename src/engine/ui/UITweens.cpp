@@ -6,10 +6,6 @@ Tween TweenColor(Ref<Graphic> graphic, Color end, float duration) {
     return TweenProperty(graphic, &Graphic::GetColor, &Graphic::SetColor, end, duration);
 }
 
-Tween TweenBlendableColor(Ref<Graphic> graphic, Color end, float duration) {
-    return TweenColor(graphic, end, duration).SetBlendable();
-}
-
 Tween TweenAlpha(Ref<Graphic> graphic, float end, float duration) {
     return TweenProperty(graphic, &Graphic::Alpha, &Graphic::SetAlpha, end, duration);
 }
@@ -24,11 +20,6 @@ Tween TweenFill(Ref<Image> image, float end, float duration) {
 
 Tween TweenNormalizedPosition(Ref<ScrollRect> scroll, Vec2 end, float duration) {
     return TweenProperty(scroll, &ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition, end, duration);
-}
-
-Tween TweenHorizontalNormalizedPosition(Ref<ScrollRect> scroll, float end, float duration) {
-    return TweenProperty(scroll, &ScrollRect::HorizontalNormalizedPosition,
-                         &ScrollRect::SetHorizontalNormalizedPosition, end, duration);
 }
 
 Tween TweenVerticalNormalizedPosition(Ref<ScrollRect> scroll, float end, float duration) {

@@ -9,14 +9,11 @@
 namespace Engine {
 
 Tween TweenColor(Ref<Graphic> graphic, Color end, float duration);
-/// Adds its change to the colour, so that several can run at once.
-Tween TweenBlendableColor(Ref<Graphic> graphic, Color end, float duration);
 Tween TweenAlpha(Ref<Graphic> graphic, float end, float duration);
 Tween TweenAlpha(Ref<CanvasGroup> group, float end, float duration);
 Tween TweenFill(Ref<Image> image, float end, float duration);
 
 Tween TweenNormalizedPosition(Ref<ScrollRect> scroll, Vec2 end, float duration);
-Tween TweenHorizontalNormalizedPosition(Ref<ScrollRect> scroll, float end, float duration);
 Tween TweenVerticalNormalizedPosition(Ref<ScrollRect> scroll, float end, float duration);
 
 }  // namespace Engine

@@ -32,7 +32,7 @@ std::vector<PlannedPiece> Pile::Fits(PlannedPiece piece, int ceiling) const {
         for (int x = 0; x + footprint.Size().x <= std::ssize(m_Heights); ++x) {
             // The cells come lowest first, so each must be the next free one of its column.
             std::vector<int> heights = m_Heights;
-            const auto column = [&](Vec2i cell) -> int& { return heights[static_cast<std::size_t>(x + cell.x)]; };
+            const auto column = [&](Vec2i cell) -> int& { return heights[x + cell.x]; };
             piece.corner = {x, column(footprint.Cells().front())};
             const bool rests = std::ranges::all_of(
                 footprint.Cells(), [&](Vec2i cell) { return column(cell)++ == piece.corner.y + cell.y; });

@@ -16,7 +16,8 @@ using Shapes = std::vector<Engine::Ref<Data::PieceData>>;
 
 namespace {
 
-constexpr int MAX_COPIES_IN_BATCH = 2;
+/// How often to try for a level with the shape that was drawn to be in it.
+constexpr int ATTEMPTS_PER_SHAPE = 40;
 /// Higher walls would reach the buttons at the top of the screen.
 constexpr int MAX_WALLS = 4;
 /// The room in the tray for a full batch of four or five; a piece four cells long needs the wider of the two.
@@ -34,6 +35,21 @@ int CellCount(const PlannedPiece& piece) {
     return static_cast<int>(piece.Covers().Cells().size());
 }
 
+bool IsRectangle(const PlannedPiece& piece) {
+    const Engine::Vec2i size = piece.Covers().Size();
+    return CellCount(piece) == size.x * size.y;
+}
+
+/// Bars, squares and pairs of one shape fit almost anywhere, and would crowd out the pieces that make a puzzle.
+bool IsVaried(const Pieces& pieces, int finalCount) {
+    const PlannedPiece& newest = pieces.back();
+    const auto isTwin = [&](const PlannedPiece& piece) {
+        return piece.shape == newest.shape || piece.shape == newest.shape->MirrorPiece();
+    };
+    return std::ranges::count_if(pieces, isTwin) <= (CellCount(newest) < 5 && !IsRectangle(newest) ? 2 : 1) &&
+           std::ranges::count_if(pieces, IsRectangle) <= (finalCount + 1) / 3;
+}
+
 /// Fills the pile level with the ceiling, with exactly `count` more pieces, in an order in which they can fall.
 class Filler {
 public:
@@ -48,12 +64,12 @@ public:
         Shapes shapes = m_Shapes;
         Shuffle(shapes, m_Random);
         for (const auto& shape : shapes) {
-            if (std::ranges::count(pieces, shape, &PlannedPiece::shape) >= MAX_COPIES_IN_BATCH) continue;
             Pieces fits = pile.Fits({.shape = shape}, m_Ceiling);
             Shuffle(fits, m_Random);
             for (const PlannedPiece& fit : fits) {
                 pieces.push_back(fit);
-                if (Fill(pile.With(fit), count - 1, pieces)) return true;
+                const int finalCount = static_cast<int>(pieces.size()) + count - 1;
+                if (IsVaried(pieces, finalCount) && Fill(pile.With(fit), count - 1, pieces)) return true;
                 pieces.pop_back();
             }
         }
@@ -126,7 +142,20 @@ std::optional<LevelPlan> Recipe::Propose(const Shapes& shapes, RandomGenerator& 
         const int cells = CellCount({.shape = shape});
         return cells < smallest || cells > largest;
     });
+    if (allowed.empty()) return std::nullopt;
 
+    // Left to chance, the awkward shapes would hardly ever come up.
+    Shuffle(allowed, random);
+    for (int attempt = 0; attempt < ATTEMPTS_PER_SHAPE; ++attempt) {
+        std::optional<LevelPlan> plan = Tile(allowed, random);
+        if (!plan || std::ranges::count(plan->Offered(), allowed.front(), &PlannedPiece::shape) == 0) continue;
+        ChooseStartRotations(*plan, turned.value_or(std::reduce(pieces.begin(), pieces.end())), random);
+        if (FitToScreen(*plan) && (!ways || Solutions(*plan).Ways() <= *ways)) return plan;
+    }
+    return std::nullopt;
+}
+
+std::optional<LevelPlan> Recipe::Tile(const Shapes& allowed, RandomGenerator& random) const {
     LevelPlan plan{.size = {width, std::reduce(rows.begin(), rows.end())},
                    .obstacles = ScatterObstacles(*this, random)};
     Pile pile(plan);
@@ -150,9 +179,6 @@ std::optional<LevelPlan> Recipe::Propose(const Shapes& shapes, RandomGenerator& 
         }
         Shuffle(batch, random);
     }
-
-    ChooseStartRotations(plan, turned.value_or(std::reduce(pieces.begin(), pieces.end())), random);
-    if (!FitToScreen(plan) || (ways && Solutions(plan).Ways() > *ways)) return std::nullopt;
     return plan;
 }
 

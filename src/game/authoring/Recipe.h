@@ -31,6 +31,10 @@ struct Recipe {
     std::optional<int> turned;
     /// The most `Solutions::Ways` that the level may have.
     std::optional<int> ways;
+
+private:
+    std::optional<Levels::LevelPlan> Tile(const std::vector<Engine::Ref<Data::PieceData>>& allowed,
+                                          Engine::RandomGenerator& random) const;
 };
 
 }  // namespace tarnwick::ZUB::Authoring

@@ -1,11 +1,13 @@
 #include "game/play/GameController.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Random.h"
 #include "game/data/DataManager.h"
 #include "game/play/AnalyticsManager.h"
 #include "game/play/Level.h"
 #include "game/play/TutorialCanvas.h"
+#include "game/play/ZUBAdManager.h"
 #include "game/ui/UIController.h"
 #include "presentation/feedback/HapticsEngine.h"
 
@@ -37,7 +39,8 @@ void GameController::OnStart() {
 }
 
 void GameController::OnUpdate() {
-    if (!m_LevelInProgress) return;
+    // The verdict waits for a video's end, because its reward replaces the level that it was asked for on.
+    if (!m_LevelInProgress || Ads::ZUBAdManager::IsShowingVideo()) return;
     switch (m_ActiveLevel->GetVictoryState()) {
         case Level::VictoryState::Win: return WinGame();
         case Level::VictoryState::Lose: return LoseGame();
@@ -47,15 +50,17 @@ void GameController::OnUpdate() {
 
 void GameController::LoadLevel(int level, bool isChallenge) {
     const std::string prefix = isChallenge ? CHALLENGE_PREFIX : LEVEL_PREFIX;
-    auto levelTemplate = Engine::Assets::FindTemplate(prefix + std::to_string(level));
+    auto levelTemplate = Engine::Assets::Find<Engine::Template>(prefix + std::to_string(level));
     bool mirrored = false;
     if (!levelTemplate) {
         Engine::SeedRandom(level);
         const int substitute = Engine::Random().Range(FIRST_SUBSTITUTE, DataManager::LEVEL_MAX + 1);
         mirrored = Engine::Random().Value() > 0.5f;
-        levelTemplate = Engine::Assets::LoadTemplate(prefix + std::to_string(substitute));
+        levelTemplate = Engine::Assets::Load<Engine::Template>(prefix + std::to_string(substitute));
     }
-    LoadLevel(level, isChallenge, levelTemplate, mirrored);
+    LoadLevel(level, isChallenge, levelTemplate->Root(), mirrored);
+    // A level loads in a moment, and a long sitting would otherwise keep every one that it has seen.
+    Engine::Assets::Unload(levelTemplate);
 }
 
 void GameController::LoadLevel(int level, bool isChallenge, Engine::Ref<Engine::SceneObject> levelTemplate,

@@ -8,6 +8,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/ZUBSoundEvents.h"
 #include "game/play/Arena.h"
+#include "game/play/Level.h"
 #include "presentation/feedback/HapticsEngine.h"
 #include "presentation/feedback/SoundEngine.h"
 
@@ -41,6 +42,7 @@ void InGamePiece::Describe(Engine::Fields<InGamePiece>& fields) {
     fields.Add("m_PieceData", &InGamePiece::m_PieceData);
     fields.Add("m_Rotation", &InGamePiece::m_Rotation);
     fields.Add("m_IsHint", &InGamePiece::m_IsHint);
+    fields.Add("m_Wobble", &InGamePiece::m_Wobble);
 }
 
 void InGamePiece::OnCreate() {
@@ -180,9 +182,24 @@ void InGamePiece::Drop() {
     // The springs keep for good the lengths that they have now.
     m_ScaleTween.Complete();
     m_TurnTween.Complete();
+    // A heap can reach the drop line, and a piece that started inside it would stay hooked there.
+    while (OverlapsThePile()) m_RigidbodiesParent->SetPosition(m_RigidbodiesParent->Position() + Vec3(0.f, 0.25f, 0.f));
     EnablePhysics(true);
     OnPieceDropped.Raise();
     EndDragging();
+}
+
+bool InGamePiece::OverlapsThePile() const {
+    for (const auto& other : GetComponentInParent<Level>()->AllPieces()) {
+        if (!other->IsDropped()) continue;
+        for (const Block& theirs : other->Blocks()) {
+            const auto touches = [&](const Block& ours) {
+                return glm::distance(ours.Rigidbody->Position(), theirs.Rigidbody->Position()) < PieceBlock::BLOCK_SIZE;
+            };
+            if (std::ranges::any_of(Blocks(), touches)) return true;
+        }
+    }
+    return false;
 }
 
 void InGamePiece::ReturnToHolder() {
@@ -198,7 +215,8 @@ void InGamePiece::EndDragging() {
 
 void InGamePiece::OnUpdate() {
     if (m_IsDragging) FollowTarget();
-    m_Mesh.Follow(Blocks());
+    UpdateWobble();
+    m_Mesh.Follow(Blocks(), m_Wobble);
     if (m_IsInScene) UpdateStillness();
     if (m_IsDragging) UpdateTrail();
 }
@@ -207,6 +225,12 @@ void InGamePiece::FollowTarget() {
     Vec3 position = m_TargetTweenedPosition;
     position.y = Engine::Lerp(m_RigidbodiesParent->Position().y, position.y, Engine::Time::DeltaTime() * RISE_RATE);
     m_RigidbodiesParent->SetPosition(position);
+}
+
+void InGamePiece::UpdateWobble() {
+    Vec3 sum;
+    for (const Block& block : Blocks()) sum += block.BlockObject->Position();
+    m_Wobble.Advance(sum / static_cast<float>(Blocks().size()), Engine::Time::DeltaTime());
 }
 
 void InGamePiece::UpdateStillness() {

@@ -85,10 +85,12 @@ private:
     Engine::Vec2 LiftedPoint(const Engine::PointerData& pointer) const;
     void ReleaseInScene();
     void Drop();
+    bool OverlapsThePile() const;
     void ReturnToHolder();
     void EndDragging();
 
     void FollowTarget();
+    void UpdateWobble();
     void UpdateStillness();
     void UpdateTrail();
 
@@ -100,6 +102,7 @@ private:
     Engine::Ref<Data::PieceData> m_PieceData;
     Data::PieceRotation m_Rotation = Data::PieceRotation::_0;
     bool m_IsHint = false;
+    Wobble m_Wobble;
 
     SoftBody m_Body;
     PieceMesh m_Mesh;

@@ -9,6 +9,7 @@ namespace tarnwick::ZUB {
 namespace {
 
 constexpr float VERDICT_DELAY = 0.5f;
+constexpr float PATIENCE = 10.f;
 
 }  // namespace
 
@@ -39,10 +40,12 @@ void Level::Begin() {
 Engine::Routine Level::Co_AllowVerdict() {
     co_await Engine::Seconds(VERDICT_DELAY);
     m_CanComputeVictoryState = true;
+    co_await Engine::Seconds(PATIENCE);
+    m_OutOfPatience = true;
 }
 
 Level::VictoryState Level::GetVictoryState() const {
-    if (!m_CanComputeVictoryState || !IsStill()) return VictoryState::CantDecide;
+    if (!m_CanComputeVictoryState || !(IsStill() || m_OutOfPatience)) return VictoryState::CantDecide;
     return VictoryLineHasContacts() ? VictoryState::Lose : VictoryState::Win;
 }
 

@@ -15,7 +15,8 @@ public:
 
     static void Describe(Engine::Fields<Level>& fields);
 
-    /// Undecided until half a second after the last drop, and while any piece moves.
+    /// Undecided until half a second after the last drop, and while any piece moves. A heap that still shivers ten
+    /// seconds later is judged as it stands.
     VictoryState GetVictoryState() const;
     bool IsStill() const;
     bool VictoryLineHasContacts() const;
@@ -43,6 +44,7 @@ private:
 
     std::vector<Engine::Ref<InGamePiece>> m_AllPieces;
     bool m_CanComputeVictoryState = false;
+    bool m_OutOfPatience = false;
     std::vector<Engine::Ref<InGamePiece>> m_HintPieces;
 };
 

@@ -27,7 +27,7 @@ void PieceMesh::Build(const Data::PieceData& shape, std::span<const PieceBlock> 
     std::vector<int> triangles;
     std::vector<Vec2> uvs;
     std::vector<Engine::Vec4> extras;
-    m_Welds.resize(static_cast<std::size_t>((shape.Width() + 1) * (shape.Height() + 1)));
+    m_Welds.resize((shape.Width() + 1) * (shape.Height() + 1));
 
     for (const PieceBlock& block : blocks) {
         for (const int corner : QUAD_TRIANGLES) triangles.push_back(static_cast<int>(uvs.size()) + corner);
@@ -36,7 +36,7 @@ void PieceMesh::Build(const Data::PieceData& shape, std::span<const PieceBlock> 
             const Vec2i corner = (direction + 1) / 2;
             const Vec2i point = block.Place + corner;
             uvs.push_back(Vec2(point) / Vec2(shape.Width(), shape.Height()));
-            extras.emplace_back(corner.x, corner.y, neighbourhood, 0);
+            extras.emplace_back(corner.x, corner.y, neighbourhood, shape.Width() + 256 * shape.Height());
             m_WeldOfVertex.push_back(static_cast<std::size_t>(point.x + point.y * (shape.Width() + 1)));
             ++m_Welds[m_WeldOfVertex.back()].count;
         }
@@ -49,7 +49,7 @@ void PieceMesh::Build(const Data::PieceData& shape, std::span<const PieceBlock> 
     m_Mesh.SetTriangles(triangles);
 }
 
-void PieceMesh::Follow(std::span<const PieceBlock> blocks) {
+void PieceMesh::Follow(std::span<const PieceBlock> blocks, const Wobble& wobble) {
     for (Weld& weld : m_Welds) weld.sum = {};
     auto weld = m_WeldOfVertex.begin();
     for (const PieceBlock& block : blocks) {
@@ -60,6 +60,7 @@ void PieceMesh::Follow(std::span<const PieceBlock> blocks) {
         const Weld& shared = m_Welds[m_WeldOfVertex[vertex]];
         m_Vertices[vertex] = shared.sum / shared.count;
     }
+    wobble.Deform(m_Vertices);
     m_Mesh.SetVertices(m_Vertices);
 }
 

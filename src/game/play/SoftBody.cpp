@@ -12,6 +12,9 @@ using Engine::Vec2i;
 
 namespace {
 
+/// Keeps a piece at the bottom of a bad heap from being crushed flat or folded. An orderly pile never comes near it.
+constexpr float JOINT_MAX_STRAIN = 0.2f;
+
 /// Half of the eight neighbours, so that each pair gets one spring.
 constexpr Vec2i JOINT_LOOKUP_DIRECTIONS[] = {PieceBlock::TOP_LEFT, PieceBlock::TOP, PieceBlock::TOP_RIGHT,
                                              PieceBlock::RIGHT};
@@ -47,6 +50,7 @@ void SoftBody::Join(PieceBlock& block, const Data::PieceData& shape) {
         joint->SetEnabled(false);
         joint->SetConnectedBody(neighbour->Rigidbody);
         joint->SetDampingRatio(JOINT_DAMPING_RATIO);
+        joint->SetMaxStrain(JOINT_MAX_STRAIN);
         joint->SetFrequency(shape.FrequencyFactor() * JOINT_FREQUENCY);
         m_Joints.push_back(joint);
     }

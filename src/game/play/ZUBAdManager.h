@@ -18,6 +18,8 @@ public:
     /// Shows a rewarded video, and runs the action if it is watched to the end. A video that is not ready or not
     /// watched gives the player a message instead. A request during a video is ignored.
     static void ShowRewardedAdRoutine(std::function<void()> completedAction, std::string placement);
+    /// From the request until the video's action has run or its message is up.
+    static bool IsShowingVideo() { return static_cast<bool>(Instance()->m_Video); }
 
 private:
     static Engine::Routine Co_ShowRewarded(std::function<void()> completedAction, std::string placement);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UITweens.h"
 
 namespace tarnwick::ZUB::UI {
 
@@ -64,8 +65,7 @@ void SkinScrollRect::OnEndDrag(const PointerData& pointer) {
     }
     const Vec2 page(m_PageNormalizedStep * static_cast<float>(GetPageFromNormalizedPosition(position)), 0.f);
     m_TranslationTween.Kill();
-    m_TranslationTween = TweenProperty(Ref<ScrollRect>(this), &ScrollRect::NormalizedPosition,
-                                       &ScrollRect::SetNormalizedPosition, page, 0.2f);
+    m_TranslationTween = TweenNormalizedPosition(this, page, 0.2f);
     StopMovement();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UITweens.h"
 
 namespace Kestrune::Tweeners {
 
@@ -19,7 +20,7 @@ Ref<Image> ImageOf(const Transform& transform) {
 Tween TweenerFill::Build(Transform& transform) {
     const Ref<Image> image = ImageOf(transform);
     if (!m_UseStartEndValues) m_InitialFill = image->FillAmount();
-    return TweenProperty(image, &Image::FillAmount, &Image::SetFillAmount, m_TargetFill, m_Duration);
+    return TweenFill(image, m_TargetFill, m_Duration);
 }
 
 void TweenerFill::Reset(Transform& transform) const {

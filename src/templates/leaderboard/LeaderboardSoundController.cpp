@@ -35,7 +35,7 @@ void LeaderboardSoundController::Validate() {
 }
 
 void LeaderboardSoundController::PlaySound(int soundEvent) const {
-    if (soundEvent > 0) Audio::AudioManager::Play(Audio::AudioManager::IntToMainEnum(soundEvent));
+    Audio::AudioManager::PlayNumber(soundEvent);
 }
 
 }  // namespace Kestrune::Leaderboard

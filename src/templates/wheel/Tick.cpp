@@ -29,8 +29,8 @@ void Tick::OnUpdate() {
     const bool collided = std::exchange(m_CollidesWithKnob, std::abs(DistanceToKnob()) < m_KnobSize);
     if (!m_CollidesWithKnob) {
         SetLean(MoveTowards(m_Angle, 0.f, m_GravityForce * Time::DeltaTime()));
-    } else if (!collided && m_HitSoundEvent > 0) {
-        AudioManager::Play(AudioManager::IntToMainEnum(m_HitSoundEvent));
+    } else if (!collided) {
+        AudioManager::PlayNumber(m_HitSoundEvent);
     }
 }
 

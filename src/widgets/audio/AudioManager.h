@@ -17,7 +17,7 @@ namespace Kestrune::Audio {
 ///     AudioManager::Play(GameSounds::Coin);
 ///     auto engine = AudioManager::Play(GameSounds::Engine, car->GetTransform(), true);
 ///     AudioManager::Stop(GameSounds::Engine, engine);
-///     AudioManager::Play(AudioManager::IntToMainEnum(m_SoundNumber));
+///     AudioManager::PlayNumber(m_SoundNumber);
 ///
 /// The static calls go to the scene's manager; without one they do nothing and answer false. A source belongs to its
 /// sound only until that ends. Times are scaled seconds. The manager mutes the main volume during a full-screen ad, and
@@ -49,6 +49,10 @@ public:
     static bool IsPlaying(const SoundEvent& e);
     /// The member with that value of the enum that an `AudioEnumAttribute` marks; false when there is no such enum.
     static SoundEvent IntToMainEnum(int i);
+    /// Plays that member once. A number of 0 or less stands for silence.
+    static void PlayNumber(int number) {
+        if (number > 0) Play(IntToMainEnum(number));
+    }
 
     /// A fade of 0 stops within the call.
     static void Stop(const SoundEvent& e, float timeToFadeOut = TIME_TO_FADE_OUT);

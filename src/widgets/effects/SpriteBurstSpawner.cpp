@@ -17,10 +17,6 @@ const Curve SPREAD_CURVE({{0.f, 0.f, 2.34f, 2.34f, 0.f, 0.23f},
                           {0.5f, 1.f, 0.f, 0.f, 0.33f, 0.33f},
                           {1.f, 0.f, -3.82f, -3.82f, 0.11f, 0.f}});
 
-void PlaySound(int number) {
-    if (number > 0) Audio::AudioManager::Play(Audio::AudioManager::IntToMainEnum(number));
-}
-
 }  // namespace
 
 void SpriteBurstSpawner::Describe(Fields<SpriteBurstSpawner>& fields) {
@@ -56,7 +52,7 @@ void SpriteBurstSpawner::OnDisable() {
 }
 
 void SpriteBurstSpawner::Spawn(int amount, double value, std::optional<Vec3> position) {
-    PlaySound(m_BurstSoundEvent);
+    Audio::AudioManager::PlayNumber(m_BurstSoundEvent);
     m_RemainingSprites = amount;
     double given = 0.0;
     for (int i = 1; i <= amount; ++i) {
@@ -109,7 +105,7 @@ Routine SpriteBurstSpawner::Co_Fly(Ref<Transform> sprite, Vec3 start, double sha
 
 void SpriteBurstSpawner::Arrive(SceneObject& sprite, double share) {
     m_ObjectPool->PoolReturn(sprite);
-    PlaySound(m_ReachSoundEvent);
+    Audio::AudioManager::PlayNumber(m_ReachSoundEvent);
     OnSpriteReachedDestination.Raise(share);
     if (--m_RemainingSprites == 0) OnAllSpritesReachedDestination.Raise();
 }

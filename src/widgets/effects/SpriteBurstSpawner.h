@@ -32,7 +32,7 @@ private:
     Engine::Ref<Engine::SceneObject> m_PooledObject;
     int m_InitialCount = 50;
     Engine::Ref<Engine::Transform> m_DestinationTransform;
-    int m_BurstSoundEvent = 0;  ///< For `AudioManager::IntToMainEnum`; 0 or less is silent.
+    int m_BurstSoundEvent = 0;  ///< For `AudioManager::PlayNumber`; 0 or less is silent.
     int m_ReachSoundEvent = 0;
     float m_ScaleMin = 1.f;
     float m_ScaleMax = 1.4f;

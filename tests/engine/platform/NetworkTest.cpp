@@ -17,6 +17,8 @@ using Result = WebRequest::Result;
 
 class WebRequestTest : public Testing::EngineTest {
 protected:
+    WebRequestTest() : EngineTest({WebRequest::Register}) {}
+
     Result Finish(WebRequest& request) {
         request.Send();
         EXPECT_FALSE(request.IsDone());

@@ -10,6 +10,11 @@ using Testing::LoopbackServer;
 
 class ExtendedWebRequestTest : public Testing::FoundationTest {
 protected:
+    void SetUp() override {
+        Start();
+        Engine::WebRequest::Register(Engine::Registry::Current());
+    }
+
     bool Complete(ExtendedWebRequest& request) {
         request.SendWebRequest();
         return Testing::PollUntil([&] { return Step(), request.Update(); });

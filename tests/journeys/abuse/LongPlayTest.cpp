@@ -32,7 +32,10 @@ protected:
             Settle();
             Win();
             // The driver compiles shaders as it meets them, which only the long form gives it the time to finish.
-            if (Testing::IsLongAbuse()) Graphics::RenderFrame();
+            if (Testing::IsLongAbuse()) {
+                Graphics::RenderFrame();
+                Graphics::Finish();
+            }
             Push("WinCanvas/Next");
             if (Testing::IsAdOnScreen()) CloseAd();
         }
@@ -50,22 +53,20 @@ protected:
     }
 };
 
-// The first round loads each level's template and each skin's pictures, which are then kept.
-TEST_F(LongPlay, ASecondRoundOfTheSameLevelsTakesNoMoreObjectsOrMemory) {
-    const int levels = Testing::IsLongAbuse() ? 200 : 5;
-    const int challenges = Testing::IsLongAbuse() ? Data::DataManager::CHALLENGE_MAX : 1;
-    Launch(PlayerData{.Level = 4});
+TEST_F(LongPlay, TakesNoMoreObjectsOrMemoryThanItsFirstLevels) {
+    const bool isLong = Testing::IsLongAbuse();
     const auto measure = [](const char* when) {
         std::cout << when << ": " << Referable::LiveCount() << " objects, " << MebibytesInUse() << " MiB\n";
         return std::pair(Referable::LiveCount(), MebibytesInUse());
     };
-    measure("At the start");
-    PlayThrough(levels, challenges);
-    const auto [objects, memory] = measure("After one round");
-    PlayThrough(levels, challenges);
-    const auto [objectsLater, memoryLater] = measure("After two");
-    EXPECT_LE(objectsLater, objects + 5);
-    EXPECT_LT(memoryLater, memory + 1.0);
+    Launch(PlayerData{.Level = 4});
+    PlayThrough(isLong ? 20 : 4, 1);
+    const auto [objects, memory] = measure("After the first levels");
+    PlayThrough(isLong ? 200 : 8, isLong ? Data::DataManager::CHALLENGE_MAX : 2);
+    const auto [objectsLater, memoryLater] = measure("At the end");
+    // A shape, a skin's preview or an atlas page stays loaded from its first use on.
+    EXPECT_LE(objectsLater, objects + 30);
+    EXPECT_LT(memoryLater, memory + (isLong ? 16.0 : 1.0));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "debug/demos/levelbuilder/DEMO_LevelManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "templates/levelbuilder/LevelBuilderUtils.h"
