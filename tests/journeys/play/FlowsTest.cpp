@@ -95,6 +95,31 @@ TEST_F(Flows, ANewPlayerConsentsAndWinsTheFirstLevelsByFollowingTheHands) {
     EXPECT_THAT(LevelEvents(), ElementsAre("level_start", "level_success", "level_start", "level_success"));
 }
 
+TEST_F(Flows, TheTurnButtonBlinksOnLevelsThreeAndFiveUntilTheFirstPieceStandsRight) {
+    using enum Data::PieceRotation;
+    const auto blinksUntil = [this](Data::PieceRotation wrong, Data::PieceRotation right) {
+        EXPECT_TRUE(FirstHolder().Tutorializing());
+        m_Player.Turn({0, wrong});
+        RunFor(0.6);
+        EXPECT_TRUE(FirstHolder().Tutorializing());
+        m_Player.Turn({0, right});
+        EXPECT_FALSE(FirstHolder().Tutorializing());
+        EXPECT_EQ(FirstHolder().Rotator()->GetComponent<SpriteRenderer>()->GetColor(),
+                  Data::DataManager::EquippedArtPalette()->RotateButtonColor);
+        EXPECT_FALSE(Object("RotatingHand").ActiveSelf() || Object("MovingHand").ActiveSelf());
+    };
+
+    Launch(PlayerData{.Level = 3});
+    blinksUntil(_0, _270);
+    Win();
+    PushPastAd("WinCanvas/Next");
+    EXPECT_FALSE(FirstHolder().Tutorializing());
+    Win();
+    PushPastAd("WinCanvas/Next");
+    EXPECT_EQ(TextOf("Column/Title"), "Level 5");
+    blinksUntil(_90, _0);
+}
+
 TEST_F(Flows, ALossOnLevelTwoOffersOnlyARetryWhichBringsBackTheHandAndShowsHints) {
     Launch(PlayerData{.Level = 2});
     m_Player.Make({0, Data::PieceRotation::_0, 1.f});
@@ -129,14 +154,16 @@ TEST_F(Flows, RetriesInPlayShowHintsFromTheSecondOnUnlessHintsAreOff) {
 }
 
 TEST_F(Flows, InterstitialsComeAtEveryThirdRequestOrAfterTwentyFiveSeconds) {
-    Launch(PlayerData{.Level = 7});
+    Launch(PlayerData{.Level = 7, .LastCompletedChallengeLevel = 2});
     std::vector<bool> shown;
     for (int retry = 0; retry < 7; ++retry) shown.push_back(PushPastAd("Column/Retry"));
     EXPECT_THAT(shown, ElementsAre(false, false, true, false, false, true, false));
     RunFor(25.0);
     EXPECT_TRUE(PushPastAd("Column/Retry"));
 
-    Scene::FindComponent<GameController>()->LoadLevel(2, true);
+    Push("Column/Challenges");
+    Push("Row1/Second/Completed");
+    ASSERT_EQ(TextOf("Column/Title"), "Challenge 2");
     RunFor(30.0);
     for (int retry = 1; retry <= 9; ++retry) EXPECT_EQ(PushPastAd("Column/Retry"), retry == 9);
 }
