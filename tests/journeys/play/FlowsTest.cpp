@@ -147,7 +147,10 @@ TEST_F(Flows, RetriesInPlayShowHintsFromTheSecondOnUnlessHintsAreOff) {
     PushPastAd("Column/Retry");
     EXPECT_TRUE(ShowsHints());
 
-    Player().ToggleHints();
+    Push("Column/Settings");
+    Push("Content/Hints");
+    Push("SettingsCanvas/Menu/Content/Close");
+    ASSERT_FALSE(Player().HintsEnabled);
     Lose();
     PushPastAd("LoseCanvas/Retry");
     EXPECT_FALSE(ShowsHints());
@@ -248,9 +251,25 @@ TEST_F(Flows, ALevelPastTheLastIsTheSameMirroredOneAtEveryTry) {
     };
     int level = 105;
     while (!drawsMirrored(level)) ++level;
+    const auto offered = [](const Levels::LevelPlan& plan) {
+        std::vector<std::pair<std::string, Data::PieceRotation>> pieces;
+        for (const auto& piece : plan.Offered()) pieces.emplace_back(piece.shape->Name(), piece.startRotation);
+        return pieces;
+    };
+    const auto shown = [] {
+        std::vector<std::pair<std::string, Data::PieceRotation>> pieces;
+        for (const auto& holder : AutoPlayer::ActiveLevel().WorldUI()->PieceHolders())
+            pieces.emplace_back(holder->Piece()->Shape()->Name(), holder->Piece()->Rotation());
+        return pieces;
+    };
 
     Launch(PlayerData{.Level = level});
+    RandomGenerator random(level);
+    const auto substitute = Levels::LoadLevelPlan("Level_" + std::to_string(random.Range(4, 105)));
+    ASSERT_NE(offered(substitute), offered(substitute.Mirrored()));
+    EXPECT_EQ(shown(), offered(substitute.Mirrored()));
     PushPastAd("Column/Retry");
+    EXPECT_EQ(shown(), offered(substitute.Mirrored()));
     Win();
     EXPECT_EQ(Player().Level, level + 1);
 }
