@@ -58,6 +58,23 @@ TEST_F(PieceTest, FollowsTheFingerUpToTheDropLineAndGoesHomeWhenLetGoBelow) {
     EXPECT_LT(glm::distance(DrawnSize(0), Vec2(3.6f, 0.9f)), 0.01f);
 }
 
+TEST_F(PieceTest, ATallPieceEntersTheWellOnlyOnceItIsWhollyAboveTheFloor) {
+    Load("| a . |\n| a . |\n| a . |\n| a . |\nbatch a=I4@90");
+    const float home = Holder(0).GetTransform().Position().y;
+    Press(At(Holder(0)));
+    MoveTo(At(0.f, home - 1.f));
+    EXPECT_FALSE(Piece(0).IsInScene());
+    // Carried, it stands 6 high with its middle 4 above the finger.
+    MoveTo(At(0.f, -1.2f));
+    EXPECT_FALSE(Piece(0).IsInScene());
+    MoveTo(At(0.f, -0.8f));
+    EXPECT_TRUE(Piece(0).IsInScene());
+    MoveTo(At(0.f, home));
+    Release(At(0.f, home));
+    RunFor(1.0);
+    EXPECT_FALSE(Piece(0).IsInScene() || Piece(0).IsDropped());
+}
+
 TEST_F(PieceTest, ASecondFingerNeitherMovesItNorDropsItAgain) {
     Load(TWO_BARS);
     int drops = 0;

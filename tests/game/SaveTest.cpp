@@ -38,6 +38,22 @@ constexpr const char* EARLIER_SAVE = R"(<?xml version="1.0" encoding="utf-16"?>
   <HintsEnabled>true</HintsEnabled>
 </PlayerData>)";
 
+constexpr const char* NEW_PLAYER_SAVE = R"(<?xml version="1.0" encoding="utf-16"?>
+<PlayerData xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+  <Level>1</Level>
+  <Keys>0</Keys>
+  <IsEligibleToChallenge>false</IsEligibleToChallenge>
+  <CanSpawnNewKey>true</CanSpawnNewKey>
+  <UnlockedPalettes />
+  <EquippedPalette>01_Base</EquippedPalette>
+  <ChallengesHints />
+  <LastCompletedChallengeLevel>0</LastCompletedChallengeLevel>
+  <KeysSpentOnLastChallengeLevel>0</KeysSpentOnLastChallengeLevel>
+  <SoundEnabled>true</SoundEnabled>
+  <HapticsEnabled>true</HapticsEnabled>
+  <HintsEnabled>true</HintsEnabled>
+</PlayerData>)";
+
 class SaveTest : public Testing::GameTest {
 protected:
     static std::string Stored() { return Preferences::GetString(PlayerData::PREFS_KEY); }
@@ -71,8 +87,11 @@ TEST_F(SaveTest, AnEarlierInstallsSaveLoadsAndIsWrittenBackElementForElement) {
     Player().Save();
     EXPECT_EQ(Elements(Stored()), Elements(EARLIER_SAVE));
 
-    EnterWith("<Level>1</Level><UnlockedPalettes /><ChallengesHints />");
+    Preferences::SetString(PlayerData::PREFS_KEY, NEW_PLAYER_SAVE);
+    EnterGame();
     EXPECT_EQ(Player(), PlayerData());
+    Player().Save();
+    EXPECT_EQ(Elements(Stored()), Elements(NEW_PLAYER_SAVE));
 }
 
 TEST_F(SaveTest, AnUnreadableSaveIsSetAsideAndValuesAreBroughtIntoRange) {

@@ -149,8 +149,10 @@ void InGamePiece::OnDrag(const Engine::PointerData& pointer) {
     if (pointer.pointerId != m_PointerId) return;
     const Vec2 point = LiftedPoint(pointer);
     const float halfWidth = Arena::WorldWidth() / 2.f;
-    const float top = point.y + m_Mesh.GetMesh().GetBounds().max.y - m_RigidbodiesParent->LocalPosition().y;
-    const bool inScene = top > 0.f;
+    // All of it, at the size it is carried at, above the floor: so only a finger that leaves the panel takes a piece
+    // in, whatever its height, and the growth as it goes in cannot take it out again.
+    const float bottom = point.y - PICKED_UP_SIZE_FACTOR * static_cast<float>(ActualHeight()) / 2.f;
+    const bool inScene = bottom > 0.f;
 
     m_TargetTweenedPosition.x = Engine::Clamp(point.x, -halfWidth, halfWidth);
     m_TargetTweenedPosition.y = inScene ? Arena::DropLineY() : point.y;

@@ -95,6 +95,31 @@ TEST_F(Flows, ANewPlayerConsentsAndWinsTheFirstLevelsByFollowingTheHands) {
     EXPECT_THAT(LevelEvents(), ElementsAre("level_start", "level_success", "level_start", "level_success"));
 }
 
+TEST_F(Flows, TheTurnButtonBlinksOnLevelsThreeAndFiveUntilTheFirstPieceStandsRight) {
+    using enum Data::PieceRotation;
+    const auto blinksUntil = [this](Data::PieceRotation wrong, Data::PieceRotation right) {
+        EXPECT_TRUE(FirstHolder().Tutorializing());
+        m_Player.Turn({0, wrong});
+        RunFor(0.6);
+        EXPECT_TRUE(FirstHolder().Tutorializing());
+        m_Player.Turn({0, right});
+        EXPECT_FALSE(FirstHolder().Tutorializing());
+        EXPECT_EQ(FirstHolder().Rotator()->GetComponent<SpriteRenderer>()->GetColor(),
+                  Data::DataManager::EquippedArtPalette()->RotateButtonColor);
+        EXPECT_FALSE(Object("RotatingHand").ActiveSelf() || Object("MovingHand").ActiveSelf());
+    };
+
+    Launch(PlayerData{.Level = 3});
+    blinksUntil(_0, _270);
+    Win();
+    PushPastAd("WinCanvas/Next");
+    EXPECT_FALSE(FirstHolder().Tutorializing());
+    Win();
+    PushPastAd("WinCanvas/Next");
+    EXPECT_EQ(TextOf("Column/Title"), "Level 5");
+    blinksUntil(_90, _0);
+}
+
 TEST_F(Flows, ALossOnLevelTwoOffersOnlyARetryWhichBringsBackTheHandAndShowsHints) {
     Launch(PlayerData{.Level = 2});
     m_Player.Make({0, Data::PieceRotation::_0, 1.f});
@@ -122,21 +147,26 @@ TEST_F(Flows, RetriesInPlayShowHintsFromTheSecondOnUnlessHintsAreOff) {
     PushPastAd("Column/Retry");
     EXPECT_TRUE(ShowsHints());
 
-    Player().ToggleHints();
+    Push("Column/Settings");
+    Push("Content/Hints");
+    Push("SettingsCanvas/Menu/Content/Close");
+    ASSERT_FALSE(Player().HintsEnabled);
     Lose();
     PushPastAd("LoseCanvas/Retry");
     EXPECT_FALSE(ShowsHints());
 }
 
 TEST_F(Flows, InterstitialsComeAtEveryThirdRequestOrAfterTwentyFiveSeconds) {
-    Launch(PlayerData{.Level = 7});
+    Launch(PlayerData{.Level = 7, .LastCompletedChallengeLevel = 2});
     std::vector<bool> shown;
     for (int retry = 0; retry < 7; ++retry) shown.push_back(PushPastAd("Column/Retry"));
     EXPECT_THAT(shown, ElementsAre(false, false, true, false, false, true, false));
     RunFor(25.0);
     EXPECT_TRUE(PushPastAd("Column/Retry"));
 
-    Scene::FindComponent<GameController>()->LoadLevel(2, true);
+    Push("Column/Challenges");
+    Push("Row1/Second/Completed");
+    ASSERT_EQ(TextOf("Column/Title"), "Challenge 2");
     RunFor(30.0);
     for (int retry = 1; retry <= 9; ++retry) EXPECT_EQ(PushPastAd("Column/Retry"), retry == 9);
 }
@@ -221,9 +251,25 @@ TEST_F(Flows, ALevelPastTheLastIsTheSameMirroredOneAtEveryTry) {
     };
     int level = 105;
     while (!drawsMirrored(level)) ++level;
+    const auto offered = [](const Levels::LevelPlan& plan) {
+        std::vector<std::pair<std::string, Data::PieceRotation>> pieces;
+        for (const auto& piece : plan.Offered()) pieces.emplace_back(piece.shape->Name(), piece.startRotation);
+        return pieces;
+    };
+    const auto shown = [] {
+        std::vector<std::pair<std::string, Data::PieceRotation>> pieces;
+        for (const auto& holder : AutoPlayer::ActiveLevel().WorldUI()->PieceHolders())
+            pieces.emplace_back(holder->Piece()->Shape()->Name(), holder->Piece()->Rotation());
+        return pieces;
+    };
 
     Launch(PlayerData{.Level = level});
+    RandomGenerator random(level);
+    const auto substitute = Levels::LoadLevelPlan("Level_" + std::to_string(random.Range(4, 105)));
+    ASSERT_NE(offered(substitute), offered(substitute.Mirrored()));
+    EXPECT_EQ(shown(), offered(substitute.Mirrored()));
     PushPastAd("Column/Retry");
+    EXPECT_EQ(shown(), offered(substitute.Mirrored()));
     Win();
     EXPECT_EQ(Player().Level, level + 1);
 }
