@@ -140,13 +140,24 @@ TEST_F(WidgetDemosTest, TheAudioDemosKeysPlayPauseAndStopEverySound) {
         RunFor(0.05);
         return recorder.Take().Peak() > 0.001f;
     };
+    // Which of its lamps a sound's row lights: "playing", "held" or "".
+    const auto lamp = [](const char* row) {
+        const Transform& lamp = Object(std::string(row) + "/Lamp").GetTransform();
+        if (lamp.Find("Light")->Object().ActiveSelf()) return "playing";
+        return lamp.Find("Held")->Object().ActiveSelf() ? "held" : "";
+    };
     using enum Key;
-    for (const auto& [play, pause, stop] :
-         {std::tuple{Digit1, Q, Z}, {Digit2, W, X}, {Digit3, E, C}, {Digit4, R, V}, {Digit5, T, B}, {Digit6, Y, N}}) {
+    for (const auto& [row, play, pause, stop] :
+         {std::tuple{"Chime", Digit1, Q, Z}, {"Pulse", Digit2, W, X}, {"Pop", Digit3, E, C},
+          {"Tune", Digit4, R, V}, {"Ambience", Digit5, T, B}, {"Coin", Digit6, Y, N}}) {
         EXPECT_TRUE(heardAfter(play, 0.0)) << EnumName(play);
+        EXPECT_STREQ(lamp(row), "playing") << row;
         EXPECT_FALSE(heardAfter(pause, 0.05)) << EnumName(pause);
+        EXPECT_STREQ(lamp(row), "held") << row;
         EXPECT_TRUE(heardAfter(pause, 0.0)) << EnumName(pause);
+        EXPECT_STREQ(lamp(row), "playing") << row;
         EXPECT_FALSE(heardAfter(stop, 1.6)) << EnumName(stop);
+        EXPECT_STREQ(lamp(row), "") << row;
     }
 
     TapUI("Tune/Play");

@@ -31,7 +31,7 @@ void MovableVirtualJoystick::ManualUpdate() {
 }
 
 void MovableVirtualJoystick::OnPointerDown(const PointerData& pointer) {
-    AnchorAt(ToAnchored(pointer.position));
+    AnchorOnScreen(ToAnchored(pointer.position));
     m_IsDragging = true;
     OnJoystickPressed.Raise();
 }
@@ -40,7 +40,7 @@ void MovableVirtualJoystick::OnDrag(const PointerData& pointer) {
     if (!m_IsDragging) return;
     const Vec2 finger = ToAnchored(pointer.position);
     const Vec2 knob = ClampMagnitude(finger - m_AnchorPosition, m_MaxRadius);
-    if (m_MoveJoystickWhenOutsideCircle) AnchorAt(finger - knob);
+    if (m_MoveJoystickWhenOutsideCircle) AnchorOnScreen(finger - knob);
     m_NormalizedDirection = m_MaxRadius > 0.f ? knob / m_MaxRadius : Vec2();
     m_Stick->SetAnchoredPosition(knob);
 }
@@ -50,7 +50,7 @@ void MovableVirtualJoystick::OnPointerUp(const PointerData&) {
     OnJoystickReleased.Raise();
 }
 
-void MovableVirtualJoystick::AnchorAt(Vec2 position) {
+void MovableVirtualJoystick::AnchorOnScreen(Vec2 position) {
     m_AnchorPosition = position;
     if (m_MoveJoystickOnAnchor) m_Joystick->SetAnchoredPosition(position);
 }

@@ -29,7 +29,8 @@ private:
     void OnStart() override { m_StartPosition = m_Joystick->AnchoredPosition(); }
     void OnUpdate() override;
     void OnDisable() override;
-    void AnchorAt(Engine::Vec2 position);
+    /// Puts the base's centre at that anchored position, and the base there too when it may move.
+    void AnchorOnScreen(Engine::Vec2 position);
     void Release();
 
     Engine::Ref<Engine::RectTransform> m_Stick;    ///< A child of the base, anchored at its centre.

@@ -28,16 +28,23 @@ void StretchableJoystick::ForceHide() {
 }
 
 void StretchableJoystick::OnPointerDown(const PointerData& pointer) {
-    m_AnchorPosition = ToAnchored(pointer.position);
+    AnchorOnScreen(ToAnchored(pointer.position));
+}
+
+void StretchableJoystick::OnDrag(const PointerData& pointer) {
+    if (m_IsDragging) StretchTo(ToAnchored(pointer.position));
+}
+
+void StretchableJoystick::AnchorOnScreen(Vec2 position) {
+    m_AnchorPosition = position;
     m_Direction = {};
     m_IsDragging = true;
     SetHeight(Width());
     m_Image->SetEnabled(true);
 }
 
-void StretchableJoystick::OnDrag(const PointerData& pointer) {
-    if (!m_IsDragging) return;
-    const Vec2 pull = ToAnchored(pointer.position) - m_AnchorPosition;
+void StretchableJoystick::StretchTo(Vec2 position) {
+    const Vec2 pull = position - m_AnchorPosition;
     SetHeight(glm::length(pull) + Width());
     m_Direction = Normalized(pull);
     m_Joystick->SetLocalRotation(RotationZ(SignedAngle({0.f, 1.f}, m_Direction)));

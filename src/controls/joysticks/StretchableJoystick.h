@@ -31,6 +31,9 @@ private:
     void OnCreate() override;
     void OnDisable() override { ForceHide(); }
     void OnUpdate() override;
+    /// Both take a position in the arrow's parent, as `ToAnchored` gives it.
+    void AnchorOnScreen(Engine::Vec2 position);
+    void StretchTo(Engine::Vec2 position);
 
     Engine::Ref<Engine::Image> m_Image;
     std::unique_ptr<Engine::Material> m_Material;  ///< A copy, so that two joysticks can differ in length.

@@ -20,13 +20,17 @@ void DEMO_AudioTrigger2D::Describe(Fields<DEMO_AudioTrigger2D>& fields) {
     fields.Add("m_StopKeycode", &DEMO_AudioTrigger2D::m_StopKeycode);
     fields.Add("m_PauseKeycode", &DEMO_AudioTrigger2D::m_PauseKeycode);
     fields.Add("m_PlayingLight", &DEMO_AudioTrigger2D::m_PlayingLight);
+    fields.Add("m_PausedLight", &DEMO_AudioTrigger2D::m_PausedLight);
 }
 
 void DEMO_AudioTrigger2D::OnUpdate() {
     if (Input::GetKeyDown(m_StartKeycode)) PlaySound();
     if (Input::GetKeyDown(m_StopKeycode)) StopSound();
     if (Input::GetKeyDown(m_PauseKeycode)) PauseSound();
-    if (m_PlayingLight) m_PlayingLight->SetActive(AudioManager::IsPlaying(m_AudioEnum));
+    const bool playing = AudioManager::IsPlaying(m_AudioEnum);
+    const bool held = playing && m_UsedSource && m_UsedSource->IsPaused();
+    if (m_PlayingLight) m_PlayingLight->SetActive(playing && !(held && m_PausedLight));
+    if (m_PausedLight) m_PausedLight->SetActive(held);
 }
 
 void DEMO_AudioTrigger2D::PlaySound() {

@@ -40,6 +40,8 @@ private:
     Engine::Key m_StopKeycode = Engine::Key::T;
     Engine::Key m_PauseKeycode = Engine::Key::T;
     Engine::Ref<Engine::SceneObject> m_PlayingLight;  ///< Optional: active while the event is in play.
+    /// Optional: active instead while a pause of any kind holds the sound that it started last.
+    Engine::Ref<Engine::SceneObject> m_PausedLight;
 
     bool m_AudioPaused = false;
 };
