@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/RectTransform.h"
@@ -6,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "mobile/MobileTest.h"
 #include "mobile/consent/ToggleInitFlow.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -45,6 +51,12 @@ TEST_P(ScreensTest, EveryTextIsThereFitsAndIsOnScreen) {
             }
             RunFor(1.5);
             ExpectLegible(*screen);
+            // With ZUB_SCREENSHOTS naming a folder, each screen is also saved there for a person to look at.
+            if (const char* folder = std::getenv("ZUB_SCREENSHOTS")) {
+                std::string file = fmt::format("{}_{}x{}-{}", GetParam(), size.x, size.y, name);
+                std::ranges::replace(file, '/', '-');
+                Testing::Screenshot(fmt::format("{}/{}.png", folder, file));
+            }
             DestroyImmediate(screen);
         }
     }

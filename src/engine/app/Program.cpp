@@ -56,6 +56,7 @@ Vec2i ParseSize(const std::string& text) {
 std::optional<CommandLine> Parse(const Program& program, int argc, char** argv) {
     CommandLine line;
     line.runtime.dataFolder = UserDataFolder() / program.dataFolderName;
+    line.runtime.extraAssetFolders = program.extraAssetFolders;
     CLI::App app(program.description);
     app.add_option("--data-dir", line.runtime.dataFolder, "Where the save and settings live")->type_name("DIR");
     app.add_option_function<std::string>(

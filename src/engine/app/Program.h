@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct Program {
     /// The default data folder, under $XDG_DATA_HOME.
     std::string dataFolderName;
     std::string scene;
+    /// Searched before the program's own assets, as `RuntimeOptions::extraAssetFolders`.
+    std::vector<std::filesystem::path> extraAssetFolders;
 };
 
 /// Reads the shared command line (--data-dir, --size, --language, --headless, --frames, --screenshot), loads the scene

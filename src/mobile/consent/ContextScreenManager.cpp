@@ -7,7 +7,16 @@ void ContextScreenManager::Describe(Engine::Fields<ContextScreenManager>& fields
 }
 
 void ContextScreenManager::AskPermissions() {
+    StartRoutine(CO_LoadNextScene());
+}
+
+void ContextScreenManager::DefaultFlow() {
     Engine::Instantiate(m_ThanksForPlaying_Consent);
+}
+
+Engine::Routine ContextScreenManager::CO_LoadNextScene() {
+    DefaultFlow();
+    co_await Engine::NextFrame();
 }
 
 }  // namespace Kestrune::MobileToolkit::GDPR

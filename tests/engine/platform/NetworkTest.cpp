@@ -1,7 +1,14 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include <arpa/inet.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/app/Application.h"
 #include "engine/core/Errors.h"
 #include "engine/platform/Ping.h"
 #include "engine/platform/WebRequest.h"
@@ -80,6 +87,59 @@ TEST_F(WebRequestTest, ASilentServerHoldsUpNeitherOtherRequestsNorQuitting) {
     EXPECT_EQ(Finish(limited), Result::ConnectionError);
     EXPECT_FALSE(endless.IsDone());
     Stop();
+}
+
+/// A free port of the loopback, for a server that picks none itself.
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+bool Accepts(int port) {
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    const bool connected = connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(client);
+    return connected;
+}
+
+TEST_F(WebRequestTest, AServerWhoseCertificateNobodyVouchesForIsRefused) {
+    // The openssl program comes with the ca-certificates package, which the build installs.
+    const std::filesystem::path folder = Application::DataFolder() / "tls";
+    std::filesystem::create_directories(folder);
+    const std::string cert = (folder / "cert.pem").string(), key = (folder / "key.pem").string();
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+                           "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                           key + " -out " + cert + " 2>/dev/null")
+                              .c_str()),
+              0);
+    const int port = FreePort();
+    const std::string accept = "127.0.0.1:" + std::to_string(port);
+    struct Child {
+        ~Child() {
+            if (pid <= 0) return;
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        pid_t pid;
+    } server{fork()};
+    if (server.pid == 0) {
+        execlp("openssl", "openssl", "s_server", "-quiet", "-www", "-accept", accept.c_str(), "-cert", cert.c_str(),
+               "-key", key.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(server.pid, 0);
+    ASSERT_TRUE(Testing::PollUntil([&] { return Accepts(port); }, 10.0));
+
+    auto request = WebRequest::Get("https://" + accept + "/");
+    EXPECT_EQ(Finish(request), Result::ConnectionError);
+    EXPECT_THAT(request.ErrorText(), HasSubstr("certificate"));
 }
 
 bool SystemAllowsPings() {

@@ -28,6 +28,9 @@ using PrefsFieldTest = Testing::FoundationTest;
 std::vector<std::pair<StoredObject, std::string>> KnownStreams() {
     return {
         {std::string("AdsConsent"), "AAEAAAD/////AQAAAAAAAAAGAQAAAApBZHNDb25zZW50Cw=="},
+        {std::string("AnalyticsConsent"), "AAEAAAD/////AQAAAAAAAAAGAQAAABBBbmFseXRpY3NDb25zZW50Cw=="},
+        {std::string("AskConsent"), "AAEAAAD/////AQAAAAAAAAAGAQAAAApBc2tDb25zZW50Cw=="},
+        {std::string("AdsInterSeen"), "AAEAAAD/////AQAAAAAAAAAGAQAAAAxBZHNJbnRlclNlZW4L"},
         {std::string(""), "AAEAAAD/////AQAAAAAAAAAGAQAAAAAL"},
         {true, "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs="},
         {false, "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAAs="},
@@ -42,6 +45,14 @@ std::vector<std::pair<StoredObject, std::string>> KnownStreams() {
         {ToDecimal("12.50"),
          "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uRGVjaW1hbAQAAAAFZmxhZ3MCaGkCbG8DbWlkAAAAAAgICAgAAAIAAAAA"
          "AOIEAAAAAAAACw=="},
+        {Debinarise(EnumPrefsField("AskA", Consent::Default).GetValueForCloud()),
+         "AAEAAAD/////AQAAAAAAAAAMAgAAAE1LZXN0cnVuZS5Nb2JpbGVUb29sa2l0LCBWZXJzaW9uPTAuMC4wLjAsIEN1bHR1cmU9"
+         "bmV1dHJhbCwgUHVibGljS2V5VG9rZW49bnVsbAUBAAAARktlc3RydW5lLk1vYmlsZVRvb2xraXQuQ29tbW9uLk1vYmlsZVRv"
+         "b2xraXRQcm9maWxlK0Fza0NvbnNlbnRCZWhhdmlvdXIBAAAAB3ZhbHVlX18ACAIAAAAAAAAACw=="},
+        {Debinarise(EnumPrefsField("AskB", Consent::ShouldAsk).GetValueForCloud()),
+         "AAEAAAD/////AQAAAAAAAAAMAgAAAE1LZXN0cnVuZS5Nb2JpbGVUb29sa2l0LCBWZXJzaW9uPTAuMC4wLjAsIEN1bHR1cmU9"
+         "bmV1dHJhbCwgUHVibGljS2V5VG9rZW49bnVsbAUBAAAARktlc3RydW5lLk1vYmlsZVRvb2xraXQuQ29tbW9uLk1vYmlsZVRv"
+         "b2xraXRQcm9maWxlK0Fza0NvbnNlbnRCZWhhdmlvdXIBAAAAB3ZhbHVlX18ACAIAAAABAAAACw=="},
         {Debinarise(EnumPrefsField("Ask", Consent::HasAsked).GetValueForCloud()),
          "AAEAAAD/////AQAAAAAAAAAMAgAAAE1LZXN0cnVuZS5Nb2JpbGVUb29sa2l0LCBWZXJzaW9uPTAuMC4wLjAsIEN1bHR1cmU9"
          "bmV1dHJhbCwgUHVibGljS2V5VG9rZW49bnVsbAUBAAAARktlc3RydW5lLk1vYmlsZVRvb2xraXQuQ29tbW9uLk1vYmlsZVRv"
