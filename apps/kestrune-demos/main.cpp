@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     const int skipped = name == "--help" ? 0 : 1;
     return Engine::RunProgram(
         {.description = "The toolkit's demos: kestrune-demos NAME [options], or kestrune-demos --list",
+         .name = "Kestrune",
          .modules = Kestrune::Demos::Modules(),
          .dataFolderName = "kestrune-demos/" + name,
          .scene = "demos/" + name},

@@ -18,7 +18,7 @@ namespace Application {
 Event<> OnQuitting;
 
 const std::string& Name() {
-    return Project::Current().name;
+    return s_State.options.name.empty() ? Project::Current().name : s_State.options.name;
 }
 
 const std::string& Version() {

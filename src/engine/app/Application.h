@@ -5,7 +5,8 @@
 
 #include "engine/core/Event.h"
 
-/// Facts about the running program. The name and version come from assets/project.json.
+/// Facts about the running program. The version, and the name unless the program gives its own, come from
+/// assets/project.json.
 namespace Engine::Application {
 
 const std::string& Name();

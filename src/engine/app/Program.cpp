@@ -55,6 +55,7 @@ Vec2i ParseSize(const std::string& text) {
 /// None when only the help was asked for.
 std::optional<CommandLine> Parse(const Program& program, int argc, char** argv) {
     CommandLine line;
+    line.runtime.name = program.name;
     line.runtime.dataFolder = UserDataFolder() / program.dataFolderName;
     line.runtime.extraAssetFolders = program.extraAssetFolders;
     CLI::App app(program.description);

@@ -12,6 +12,8 @@ namespace Engine {
 /// What a `main` says about itself.
 struct Program {
     std::string description;
+    /// Shown as the window's title and in texts such as the consent screens. Empty for the project's name.
+    std::string name;
     std::vector<RegisterFunction> modules;
     /// The default data folder, under $XDG_DATA_HOME.
     std::string dataFolderName;

@@ -10,6 +10,8 @@
 namespace Engine {
 
 struct RuntimeOptions {
+    /// The window's title and the name that texts show. Empty for the project's, from assets/project.json.
+    std::string name;
     /// Where the preference store and the program's other files live. It is made when first written to.
     std::filesystem::path dataFolder;
     /// Searched before the program's own asset folders; a file here hides one of the same name there.
