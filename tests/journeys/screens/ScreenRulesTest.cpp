@@ -1,0 +1,128 @@
+#include "engine/scene/RectTransform.h"
+#include "game/ui/ChallengeCanvas.h"
+#include "game/ui/ChallengeHugeLockScene.h"
+#include "game/ui/PointerUpDownButton.h"
+#include "journeys/screens/ScreensTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace tarnwick::ZUB;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Testing::IsTappable;
+using Testing::ScreenPointOf;
+using UI::UIController;
+
+using ScreenRules = Testing::ScreensTest;
+
+TEST_F(ScreenRules, TouchesReturnOnlyWhenTheLastLockIsGone) {
+    Launch(PlayerData{.Level = 5});
+    const auto tappable = [] { return IsTappable(Object("Column/Retry")); };
+    UIController::RemoveLock("Unheld");
+    EXPECT_TRUE(tappable());
+
+    UIController::AddLock("A");
+    UIController::AddLock("B");
+    UIController::RemoveLock("A");
+    EXPECT_FALSE(tappable());
+    UIController::RemoveLock("B");
+    EXPECT_TRUE(tappable());
+
+    UIController::AddLock("A");
+    UIController::AddLock("A");
+    UIController::RemoveLock("A");
+    EXPECT_TRUE(tappable());
+}
+
+TEST_F(ScreenRules, APressSinksAndShrinksTheButtonUntilItsReleaseUnlessItIsOff) {
+    Start();
+    LoadObjects(R"([{"name": "Sounds", "components": {"SoundEngine": {"m_EventEnumerator": "game/sounds/Table"}}},
+        {"name": "Screen", "rect": {}, "components": {"Canvas": {}, "GraphicRaycaster": {}}, "children": [
+        {"name": "Press", "rect": {"size": [300, 300]}, "components": {"Image": {},
+            "PointerUpDownButton": {"m_TransformToMove": "Face", "m_Translation": 10, "m_Scale": 0.1}},
+         "children": [{"name": "Face", "rect": {"position": [0, 40], "size": [100, 100]}}]}
+    ]}])");
+    auto& button = Get<UI::PointerUpDownButton>("Press");
+    const RectTransform& face = Object("Press/Face").GetRectTransform();
+    std::vector<std::string> events;
+    button.OnPointerDown.Subscribe(&button, [&] { events.push_back("down"); });
+    button.OnPointerUp.Subscribe(&button, [&] { events.push_back("up"); });
+    button.OnPointerClick.Subscribe(&button, [&] { events.push_back("click"); });
+    const Vec2 middle = ScreenPointOf(button.Object());
+
+    Press(middle);
+    EXPECT_EQ(face.AnchoredPosition(), Vec2(0.f, 30.f));
+    EXPECT_NEAR(face.LocalScale().x, 0.9f, 1e-6f);
+    EXPECT_NEAR(face.LocalScale().y, 0.9f, 1e-6f);
+    Release(middle);
+    EXPECT_EQ(face.AnchoredPosition(), Vec2(0.f, 40.f));
+    EXPECT_EQ(face.LocalScale(), Vec3(1.f));
+    EXPECT_THAT(events, ElementsAre("down", "up", "click"));
+
+    button.SetInteractable(false);
+    Tap(middle);
+    EXPECT_EQ(face.AnchoredPosition(), Vec2(0.f, 40.f));
+    EXPECT_EQ(events.size(), 3u);
+}
+
+TEST_F(ScreenRules, TheChallengeMenuTellsHowFarThePlayerHasComeAlongAnEasedCurve) {
+    Launch(PlayerData{.Level = 5});
+    Push("Column/Challenges");
+    for (const auto& [beaten, percent] : {std::pair{0, 0}, {1, 1}, {3, 5}, {4, 10}, {10, 50}, {15, 85}, {20, 100}}) {
+        Player().LastCompletedChallengeLevel = beaten;
+        static_cast<UI::BaseCanvas&>(Get<UI::ChallengeCanvas>("ChallengeCanvas")).Show();
+        EXPECT_THAT(TextOf("Content/Progress"), HasSubstr(" " + std::to_string(percent) + "%")) << beaten;
+    }
+    EXPECT_TRUE(IsShown("Row5/Fourth/Completed"));
+}
+
+TEST_F(ScreenRules, AChallengeOpensUnderAWhiteFadeThatTakesNoTouches) {
+    Launch(PlayerData{.Level = 5, .LastCompletedChallengeLevel = 1});
+    Player().KeysSpentOnLastChallengeLevel = Data::DataManager::GetKeysForChallenge(2);
+    Push("Column/Challenges");
+    TapUI("Row1/Second/Playable");
+    RunFor(0.45);
+    EXPECT_EQ(TextOf("Column/Title"), "Level 5");
+    EXPECT_FALSE(IsTappable(Object("Content/Close")));
+    RunFor(0.1);
+    EXPECT_EQ(TextOf("Column/Title"), "Challenge 2");
+    EXPECT_THAT(UIController::Locks(), testing::Contains("BlackFadeIn"));
+    ASSERT_TRUE(RunUntil([] { return UIController::Locks().empty(); }, 0.6));
+    EXPECT_TRUE(IsTappable(Object("Column/Retry")));
+}
+
+TEST_F(ScreenRules, ALockOfMoreThanEightHolesIsRefusedAndLeavesTheHolesAsTheyWere) {
+    Launch(PlayerData{.Level = 5});
+    Push("Column/Challenges");
+    Push("Row1/First/Locked");
+    const auto shownHoles = [] {
+        int count = 0;
+        for (const char* row : {"UpperRow", "LowerRow"}) {
+            for (int hole = 0; hole < 4; ++hole) count += Object(row).GetTransform().Child(hole).Object().ActiveSelf();
+        }
+        return count;
+    };
+    const int before = shownHoles();
+    Get<UI::ChallengeHugeLockScene>("HugeLock").Initialize(1, 0, 9);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("more than 8 locks")));
+    EXPECT_EQ(shownHoles(), before);
+}
+
+TEST_F(ScreenRules, TwoQuickTapsOnASwitchTurnItBackAndSaveItTwice) {
+    Launch(PlayerData{.Level = 5});
+    Push("Column/Settings");
+    const RectTransform& knob = Object("Hints/Switch/Knob").GetRectTransform();
+    const Vec2 on = knob.AnchoredPosition();
+    TapUI("Content/Hints");
+    RunFor(0.1);
+    EXPECT_FALSE(Player().HintsEnabled);
+    EXPECT_EQ(TextOf("Hints/Switch/State"), "Off");
+    TapUI("Content/Hints");
+    EXPECT_TRUE(Player().HintsEnabled);
+    EXPECT_EQ(TextOf("Hints/Switch/State"), "On");
+    RunFor(0.4);
+    EXPECT_EQ(knob.AnchoredPosition(), on);
+}
+
+}  // namespace
