@@ -1,7 +1,10 @@
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/ui/ChallengeCanvas.h"
 #include "game/ui/ChallengeHugeLockScene.h"
 #include "game/ui/PointerUpDownButton.h"
+#include "game/ui/SkinScrollRect.h"
 #include "journeys/screens/ScreensTest.h"
 
 namespace {
@@ -107,6 +110,40 @@ TEST_F(ScreenRules, ALockOfMoreThanEightHolesIsRefusedAndLeavesTheHolesAsTheyWer
     Get<UI::ChallengeHugeLockScene>("HugeLock").Initialize(1, 0, 9);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("more than 8 locks")));
     EXPECT_EQ(shownHoles(), before);
+}
+
+TEST_F(ScreenRules, AReleasedRollOfPagesSnapsToTheNearestPageOrAFlickToTheNextOne) {
+    Start();
+    LoadObjects(R"([{"name": "Screen", "rect": {}, "components": {"Canvas": {}, "GraphicRaycaster": {}}, "children": [
+        {"name": "Pages", "rect": {"size": [300, 300]},
+         "components": {"Image": {}, "RectMask": {}, "SkinScrollRect": {"content": "Roll", "vertical": false,
+             "m_PageIndicator": "Dots", "m_ActivePageColor": "#ff0000", "m_InactivePageColor": "#0000ff"}},
+         "children": [{"name": "Roll", "rect": {"anchors": [0, 0, 3, 1], "size": [0, 0]},
+                       "children": [{"name": "A", "rect": {}}, {"name": "B", "rect": {}}, {"name": "C", "rect": {}}]}]},
+        {"name": "Dots", "rect": {}, "children": [{"name": "DotA", "rect": {}, "components": {"Image": {}}},
+            {"name": "DotB", "rect": {}, "components": {"Image": {}}}, {"name": "DotC", "rect": {}, "components": {"Image": {}}}]}
+    ]}])");
+    ScrollRect& pages = Get<UI::SkinScrollRect>("Pages");
+    struct Release {
+        float position, speed, page;
+    };
+    // A negative speed moves the content left, towards the later pages.
+    for (const Release& release :
+         {Release{0.3f, 0.f, 0.5f}, Release{0.3f, -900.f, 0.5f}, Release{0.3f, 900.f, 0.f}, Release{0.6f, -900.f, 1.f},
+          Release{0.6f, 900.f, 0.5f}, Release{0.6f, -700.f, 0.5f}, Release{0.9f, -900.f, 1.f}}) {
+        pages.SetNormalizedPosition({release.position, 0.f});
+        pages.OnBeginDrag({});
+        pages.SetVelocity({release.speed, 0.f});
+        pages.OnEndDrag({});
+        RunFor(0.3);
+        EXPECT_NEAR(pages.HorizontalNormalizedPosition(), release.page, 1e-4f)
+            << release.position << " at " << release.speed;
+        EXPECT_EQ(Get<Image>(release.page == 1.f  ? "DotC"
+                             : release.page > 0.f ? "DotB"
+                                                  : "DotA")
+                      .GetColor(),
+                  Color::Red());
+    }
 }
 
 TEST_F(ScreenRules, TwoQuickTapsOnASwitchTurnItBackAndSaveItTwice) {
