@@ -1,4 +1,5 @@
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/ChallengeCanvas.h"
@@ -144,6 +145,35 @@ TEST_F(ScreenRules, AReleasedRollOfPagesSnapsToTheNearestPageOrAFlickToTheNextOn
                       .GetColor(),
                   Color::Red());
     }
+}
+
+TEST_F(ScreenRules, SlidesThatOverlapStillLeaveTheCounterAndTheSideButtonsInTheirPlaces) {
+    Launch(PlayerData{.Level = 5});
+    const RectTransform& counter = Object("Column/Keys").GetRectTransform();
+    const RectTransform& skins = Object("Column/Skins").GetRectTransform();
+    const Vec2 counterPlace = counter.AnchoredPosition();
+    const Vec2 skinsPlace = skins.AnchoredPosition();
+
+    Player().GainKeys(1, Vec3());
+    RunFor(0.3);
+    Player().GainKeys(1, Vec3(1.f, 0.f, 0.f));
+    RunFor(4.0);
+    EXPECT_EQ(TextOf("Column/Keys/Count"), "2");
+    EXPECT_EQ(counter.AnchoredPosition(), counterPlace);
+    EXPECT_FALSE(Get<Canvas>("Column/Keys").Enabled());
+
+    // A gift's keys have no place to fly from: the count changes at once, and the counter stays hidden.
+    Player().GainKeys(5);
+    EXPECT_EQ(TextOf("Column/Keys/Count"), "7");
+    EXPECT_FALSE(Get<Canvas>("Column/Keys").Enabled());
+
+    // The second retry comes as soon as the set-up takes touches again, while the side buttons still slide in.
+    TapUI("Column/Retry");
+    ASSERT_TRUE(RunUntil([] { return UIController::Locks().empty(); }));
+    ASSERT_NE(skins.AnchoredPosition(), skinsPlace);
+    TapUI("Column/Retry");
+    Settle();
+    EXPECT_EQ(skins.AnchoredPosition(), skinsPlace);
 }
 
 TEST_F(ScreenRules, TwoQuickTapsOnASwitchTurnItBackAndSaveItTwice) {
