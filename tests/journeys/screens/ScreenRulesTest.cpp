@@ -1,7 +1,13 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/play/Arena.h"
 #include "game/ui/ChallengeCanvas.h"
 #include "game/ui/ChallengeHugeLockScene.h"
 #include "game/ui/PointerUpDownButton.h"
@@ -19,6 +25,20 @@ using Testing::ScreenPointOf;
 using UI::UIController;
 
 using ScreenRules = Testing::ScreensTest;
+
+/// The ratio of the lighter colour's relative luminance to the darker's, each plus 0.05: 1 for equal colours, 21 for
+/// black on white. Large text wants 3 or more.
+float Contrast(Color32 a, Color32 b) {
+    const auto luminance = [](Color32 pixel) {
+        const auto channel = [](std::uint8_t value) {
+            const float c = static_cast<float>(value) / 255.f;
+            return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * channel(pixel.r) + 0.7152f * channel(pixel.g) + 0.0722f * channel(pixel.b);
+    };
+    const float first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
+}
 
 TEST_F(ScreenRules, TouchesReturnOnlyWhenTheLastLockIsGone) {
     Launch(PlayerData{.Level = 5});
@@ -174,6 +194,37 @@ TEST_F(ScreenRules, SlidesThatOverlapStillLeaveTheCounterAndTheSideButtonsInThei
     TapUI("Column/Retry");
     Settle();
     EXPECT_EQ(skins.AnchoredPosition(), skinsPlace);
+}
+
+TEST_F(ScreenRules, InEverySkinTheTitleAndTheLineStandOutFromWhatLiesBehindThem) {
+    constexpr float LEGIBLE = 3.f;
+    Launch(PlayerData{.Level = 33});
+    const Camera& camera = *Camera::Main();
+    Bitmap screen;
+    const auto pixel = [&](Vec2 point) { return screen.At(FloorToInt(point.x), FloorToInt(point.y)); };
+    const auto pixelAt = [&](Vec3 world) { return pixel(Vec2(camera.WorldToScreenPoint(world))); };
+    const SceneObject& title = Object("Column/Title");
+    for (const auto method :
+         {Data::ArtPalette::PaletteUnlockMethod::Gift, Data::ArtPalette::PaletteUnlockMethod::Challenge,
+          Data::ArtPalette::PaletteUnlockMethod::Hidden}) {
+        for (const Ref<Data::ArtPalette>& skin : Data::DataManager::GetSkinsByUnlockMethod(method)) {
+            Player().EquipPalette(skin->Name());
+            RunFor(0.2);
+            screen = Graphics::ReadScreen();
+            // Beside the words and above and below them, where only the background is drawn.
+            for (const Vec2& side : {Vec2(0.02f, 0.5f), Vec2(0.98f, 0.5f), Vec2(0.5f, 1.1f), Vec2(0.5f, -0.1f)}) {
+                EXPECT_GE(Contrast(skin->HUDColor, pixel(ScreenPointOf(title, side))), LEGIBLE) << skin->Name();
+            }
+            // The line is dotted: its best-drawn point against the well just below it.
+            const Vec3 line = Arena::Center()->Position();
+            const Color32 below = pixelAt(line - Vec3(0.f, 0.6f, 0.f));
+            float drawn = 0.f;
+            for (float x = -1.5f; x <= 1.5f; x += 0.05f) {
+                drawn = std::max(drawn, Contrast(pixelAt(line + Vec3(x, 0.f, 0.f)), below));
+            }
+            EXPECT_GE(drawn, LEGIBLE) << skin->Name();
+        }
+    }
 }
 
 TEST_F(ScreenRules, TwoQuickTapsOnASwitchTurnItBackAndSaveItTwice) {
