@@ -151,6 +151,12 @@ TEST_P(Looks, EveryScreenIsReachedAndItsTextsFit) {
     Push("Row1/First/Completed");
     Lose();
     Check("challenge-lose");
+    WaitForAd(AdType::RewardedVideo);
+    TapUI("LoseCanvas/Skip");
+    WatchAd();
+    Settle();
+    RunFor(1.0);
+    Check("challenge-hints");
     EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
