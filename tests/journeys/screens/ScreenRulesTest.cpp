@@ -227,6 +227,25 @@ TEST_F(ScreenRules, InEverySkinTheTitleAndTheLineStandOutFromWhatLiesBehindThem)
     }
 }
 
+TEST_F(ScreenRules, TheBarFillsATickALevelAndTheChallengeButtonWaitsForTheFirstKey) {
+    Launch(PlayerData{.Level = 9});
+    Win();
+    const Transform& ticks = Object("Ticks").GetTransform();
+    const auto colorOf = [&](int tick) { return ticks.Child(tick).Object().GetComponent<Image>()->GetColor(); };
+    for (int tick = 1; tick < 9; ++tick) EXPECT_EQ(colorOf(tick), colorOf(0)) << tick;
+    EXPECT_NE(colorOf(9), colorOf(0));
+    EXPECT_FALSE(IsTappable(Object("WinCanvas/Challenges")));
+
+    WaitForAd(AdType::Interstitial);
+    TapObject("WinCanvas/Next");
+    if (Testing::IsAdOnScreen()) CloseAd();
+    Settle();
+    Player().GainKeys(1);
+    Win();
+    EXPECT_EQ(colorOf(9), colorOf(0));
+    EXPECT_TRUE(IsTappable(Object("WinCanvas/Challenges")));
+}
+
 TEST_F(ScreenRules, TwoQuickTapsOnASwitchTurnItBackAndSaveItTwice) {
     Launch(PlayerData{.Level = 5});
     Push("Column/Settings");
