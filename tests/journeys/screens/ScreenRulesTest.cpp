@@ -189,6 +189,7 @@ TEST_F(ScreenRules, SlidesThatOverlapStillLeaveTheCounterAndTheSideButtonsInThei
 
     // The second retry comes as soon as the set-up takes touches again, while the side buttons still slide in.
     TapUI("Column/Retry");
+    EXPECT_FALSE(IsTappable(Object("Column/Settings"))) << "The skip button is on its way in";
     ASSERT_TRUE(RunUntil([] { return UIController::Locks().empty(); }));
     ASSERT_NE(skins.AnchoredPosition(), skinsPlace);
     TapUI("Column/Retry");
