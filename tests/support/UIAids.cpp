@@ -1,5 +1,7 @@
 #include "support/UIAids.h"
 
+#include <regex>
+
 #include <fmt/format.h>
 
 #include "engine/platform/Screen.h"
@@ -26,14 +28,19 @@ bool IsTappable(const SceneObject& object) {
 }
 
 std::vector<std::string> TextFaults() {
+    static const std::regex VARIABLE("#[A-Za-z][A-Za-z.]*#");
     std::vector<std::string> faults;
     for (Canvas* canvas : Canvas::All()) {
         if (!canvas->IsShownOnItsOwn()) continue;
         for (const CanvasContents::Item& item : canvas->Contents().Items()) {
             Text* text = dynamic_cast<Text*>(item.graphic);
-            if (!text || !(text->Overflows() || text->HasMissingGlyphs())) continue;
-            faults.push_back(fmt::format("{} {}: {}", text->Object().Path(),
-                                         text->HasMissingGlyphs() ? "lacks a glyph" : "overflows", text->GetText()));
+            if (!text) continue;
+            const char* fault = text->HasMissingGlyphs()                                 ? "lacks a glyph"
+                                : text->Overflows()                                      ? "overflows"
+                                : text->GetText().find("LOC_ERROR") != std::string::npos ? "has no translation"
+                                : std::regex_search(text->GetText(), VARIABLE)           ? "keeps a variable"
+                                                                                         : nullptr;
+            if (fault) faults.push_back(fmt::format("{} {}: {}", text->Object().Path(), fault, text->GetText()));
         }
     }
     return faults;

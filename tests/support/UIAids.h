@@ -14,7 +14,8 @@ Engine::Vec2 ScreenPointOf(const Engine::SceneObject& object, Engine::Vec2 fract
 /// Whether a press on the middle of the object is on the screen and lands on the object or a descendant.
 bool IsTappable(const Engine::SceneObject& object);
 
-/// One line for each label on a shown canvas that overflows its box or lacks a glyph.
+/// One line for each label on a shown canvas that overflows its box, lacks a glyph, or shows an id without its
+/// translation or a variable left unfilled.
 std::vector<std::string> TextFaults();
 
 }  // namespace Testing
