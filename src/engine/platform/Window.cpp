@@ -45,7 +45,15 @@ void KeepDriverLoaded() {
     for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// On the processor, the graphics driver compiles a program for each new way of drawing, the first time it is used,
+/// and most of a start goes into optimizing those programs. Ours are short and cover few pixels, so unoptimized ones
+/// draw a frame about as fast and let the first frame come sooner. A setting of the user's own is kept.
+void PreferQuickShaderCompiles() {
+    setenv("GALLIVM_PERF", "nopt", 0);
+}
+
 void Create(const std::string& title, Vec2i size, Uint32 flags) {
+    PreferQuickShaderCompiles();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
