@@ -109,19 +109,6 @@ std::string NegativeCurrency(std::string_view amount, std::string_view symbol) {
     return std::string(Unicode::Trim(text));
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
-    icu::DecimalFormat& format = *Current().numbers;
-    format.setGroupingUsed(true);
-
-    const icu::UnicodeString number = FromUtf8(Unicode::Trim(text));
-    icu::Formattable result;
-    icu::ParsePosition position;
-    format.parse(number, result, position);
-    if (number.isEmpty() || position.getIndex() != number.length()) return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    return result.getDouble(status);
-}
-
 std::string DecimalSeparator() {
     return Current().decimalSeparator;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +18,6 @@ std::string ToText(double value);
 
 /// Puts the minus sign and the symbol around a formatted amount, where the culture has them for a debt.
 std::string NegativeCurrency(std::string_view amount, std::string_view symbol);
-
-/// None unless the whole text, white space aside, is a number.
-std::optional<double> ParseNumber(std::string_view text);
 
 std::string DecimalSeparator();
 

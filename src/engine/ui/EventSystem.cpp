@@ -69,12 +69,6 @@ PointerHit Raycast(Vec2 screenPosition) {
     return top;
 }
 
-bool IsPointerOverUI(int pointerId) {
-    const auto known = s_Pointers.find(pointerId);
-    if (known != s_Pointers.end() && known->second.IsCurrent()) return known->second.Data().hit.isUI;
-    return pointerId == MOUSE && RaycastUI(Input::MousePosition()).isUI;
-}
-
 Ref<SceneObject> FindHandler(Ref<SceneObject> object, PointerEventType type) {
     for (Ref<Transform> at = object ? &object->GetTransform() : nullptr; at; at = at->Parent()) {
         if (HandlesPointerEvent(at->Object(), type)) return at->Object();

@@ -14,9 +14,6 @@ PointerHit Raycast(Vec2 screenPosition);
 /// The topmost graphic there, ignoring colliders.
 PointerHit RaycastUI(Vec2 screenPosition);
 
-/// Whether that finger, or for 0 the mouse, is over a graphic. It still answers in the frame the finger is lifted.
-bool IsPointerOverUI(int pointerId = 0);
-
 /// The object or its nearest ancestor that has an enabled handler for the event; false when there is none.
 Ref<SceneObject> FindHandler(Ref<SceneObject> object, PointerEventType type);
 /// Sends a made-up event to `FindHandler(object, type)`, and returns that object. Errors in handlers are logged.

@@ -22,9 +22,4 @@ Tween TweenNormalizedPosition(Ref<ScrollRect> scroll, Vec2 end, float duration) 
     return TweenProperty(scroll, &ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition, end, duration);
 }
 
-Tween TweenVerticalNormalizedPosition(Ref<ScrollRect> scroll, float end, float duration) {
-    return TweenProperty(scroll, &ScrollRect::VerticalNormalizedPosition, &ScrollRect::SetVerticalNormalizedPosition,
-                         end, duration);
-}
-
 }  // namespace Engine

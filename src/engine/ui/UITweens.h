@@ -14,6 +14,5 @@ Tween TweenAlpha(Ref<CanvasGroup> group, float end, float duration);
 Tween TweenFill(Ref<Image> image, float end, float duration);
 
 Tween TweenNormalizedPosition(Ref<ScrollRect> scroll, Vec2 end, float duration);
-Tween TweenVerticalNormalizedPosition(Ref<ScrollRect> scroll, float end, float duration);
 
 }  // namespace Engine

@@ -9,20 +9,17 @@ namespace {
 using namespace Engine;
 using CultureTest = Testing::EngineTest;
 
-TEST_F(CultureTest, NumbersFollowTheLanguageBothWays) {
+TEST_F(CultureTest, NumbersFollowTheLanguage) {
     for (const auto& [language, text] : {std::pair("en", "12,345.68"), std::pair("de", "12.345,68"),
                                          std::pair("fr", "12\u00A0345,68"), std::pair("zh", "12,345.68")}) {
         Application::SetLanguage(language);
         EXPECT_EQ(Culture::FormatNumber(12345.675, 0, 2, Culture::Grouping::On), text);
-        EXPECT_EQ(Culture::ParseNumber(text), 12345.68) << language;
     }
 
     Application::SetLanguage("it");
     EXPECT_EQ(Culture::FormatNumber(1234.5, 0, 3), "1234,5");
     EXPECT_EQ(Culture::FormatNumber(-0.001, 2, 2), "0,00");
     EXPECT_EQ(Culture::ToText(0.1f), "0,1");
-    EXPECT_EQ(Culture::ParseNumber("1,5x"), std::nullopt);
-    EXPECT_EQ(Culture::ParseNumber(" "), std::nullopt);
 }
 
 TEST_F(CultureTest, CasingAndOrderAreThoseOfADictionary) {

@@ -2,11 +2,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UITweens.h"
 
 namespace {
 
@@ -153,8 +154,8 @@ TEST_F(ControlsTest, AScrollViewTakesDragsFromItsButtonsCoastsAndSpringsBack) {
     EXPECT_LT(scroll.VerticalNormalizedPosition(), released - 0.05f);
     EXPECT_EQ(scroll.Velocity(), Vec2());
 
-    TweenVerticalNormalizedPosition(scroll, 0.f, 0.2f);
-    RunFor(0.3);
+    scroll.SetVerticalNormalizedPosition(0.f);
+    Step();
     Drag(At("Last"), At("Last") + Vec2(0.f, 150.f));
     EXPECT_LT(scroll.VerticalNormalizedPosition(), -0.05f);
     RunFor(2.0);

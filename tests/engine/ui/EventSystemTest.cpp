@@ -67,8 +67,6 @@ TEST_F(EventSystemTest, EachFingerHasItsOwnPress) {
     Watch("B");
     Press(At("A"), 1);
     Press(At("B"), 2);
-    EXPECT_TRUE(EventSystem::IsPointerOverUI(1));
-    EXPECT_FALSE(EventSystem::IsPointerOverUI(3));
     Release(At("A"), 1);
     EXPECT_EQ(TakeEvents(), "A.Enter1 A.Down1 B.Enter2 B.Down2 A.Up1 A.Click1 A.Exit1 ");
 }
@@ -128,7 +126,6 @@ TEST_F(EventSystemTest, CollidersGetWhatTheUILeavesOnTheirLayers) {
     const Vec2 oneUnitUp(270.f, 576.f);
     EXPECT_NEAR(EventSystem::Raycast(oneUnitUp).worldPosition.y, 1.f, 0.001f);
     Press(oneUnitUp);
-    EXPECT_FALSE(EventSystem::IsPointerOverUI());
     MoveTo(At("Panel"));
     Release(At("Panel"));
     EXPECT_EQ(TakeEvents(), "Piece.Enter Piece.Down Piece.Exit Piece.BeginDrag Piece.Drag Piece.Up Piece.EndDrag ");
