@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "engine/physics2d/Physics2D.h"
@@ -48,6 +49,29 @@ TEST_F(ContentTest, TheTutorialsTeachTheFirstMoveOfTheSolution) {
         const Move first = IntendedMoves(plan).front();
         EXPECT_EQ(std::tuple(first.holder, Degrees(first.rotation), first.x), std::tuple(0, degrees, x)) << name;
         EXPECT_NE(plan.Offered().front().startRotation, first.rotation) << name;
+    }
+}
+
+TEST_F(ContentTest, EachBatchCompletesWholeRowsAndTheLastFillsAWellOfAtMostSixBySix) {
+    for (const LevelId& id : LevelId::All()) {
+        const LevelPlan plan = Levels::LoadLevelPlan(id.Name());
+        std::vector<int> filled(static_cast<std::size_t>(plan.size.y));
+        const auto fill = [&](Vec2i cell) { ++filled.at(static_cast<std::size_t>(cell.y)); };
+        const auto fillPiece = [&](const Levels::PlannedPiece& piece) {
+            const Footprint covers = piece.Covers();
+            for (const Vec2i& cell : covers.Cells()) fill(piece.corner + cell);
+        };
+        std::ranges::for_each(plan.obstacles, fill);
+        std::ranges::for_each(plan.placed, fillPiece);
+        for (std::size_t batch = 0; batch < plan.batches.size(); ++batch) {
+            std::ranges::for_each(plan.batches[batch], fillPiece);
+            // Full rows from the floor up, and nothing above them.
+            const auto firstUnfilled = std::ranges::find_if(filled, [&](int count) { return count < plan.size.x; });
+            EXPECT_TRUE(std::all_of(firstUnfilled, filled.end(), [](int count) { return count == 0; }))
+                << id.Name() << ", batch " << batch + 1;
+        }
+        EXPECT_TRUE(std::ranges::all_of(filled, [&](int count) { return count == plan.size.x; })) << id.Name();
+        EXPECT_LE(std::max(plan.size.x, plan.size.y), 6) << id.Name();
     }
 }
 
