@@ -110,7 +110,7 @@ bool Accepts(int port) {
 }
 
 TEST_F(WebRequestTest, AServerWhoseCertificateNobodyVouchesForIsRefused) {
-    // The openssl program comes with the ca-certificates package, which the build installs.
+    // The build installs the openssl program, which makes the certificate and serves it.
     const std::filesystem::path folder = Application::DataFolder() / "tls";
     std::filesystem::create_directories(folder);
     const std::string cert = (folder / "cert.pem").string(), key = (folder / "key.pem").string();
