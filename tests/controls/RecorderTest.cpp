@@ -70,6 +70,11 @@ TEST_F(RecorderTest, ThePanelRecordsAllButItsOwnTouchesAndPlaysThemBack) {
     TapUI("Stop");
     EXPECT_EQ(Shown("Duration"), "00:03");
     EXPECT_THAT(Testing::TextFaults(), IsEmpty());
+    // Only the tap on the target: neither the tap on GO nor the one on Stop.
+    EXPECT_THAT(Files::Read(InputRecorderController::GetCSVFilePathFromID(Shown("Sequence"))),
+                testing::Optional(MatchesRegex("2\\.[0-9]+;0;270;480;2;0;0;True\n"
+                                               "(2\\.[0-9]+;0;270;480;1;0;0;False\n)*"
+                                               "2\\.[0-9]+;0;270;480;3;0;0;False\n")));
 
     TapUI("AutoHide");
     TapUI("Play");

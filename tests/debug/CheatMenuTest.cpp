@@ -154,7 +154,7 @@ TEST_F(CheatMenuTest, AStepperKeepsToItsRangeAndToNumbers) {
     for (const Case& c : std::vector<Case>{{"Level", "-", "2", {}},
                                            {"Level", "0", "1", {"1"}},
                                            {"Level", "1a.2", "12", {"12"}},
-                                           {"Level", "", "12", {}},
+                                           {"Level", "", "1", {"1"}},
                                            {"Zoom", "1,234", "1,23", {"1.234"}},
                                            {"Level", "99999999999", "2147483647", {"2147483647"}}}) {
         Submit(c.entry, c.typed);

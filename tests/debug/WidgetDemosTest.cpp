@@ -117,15 +117,26 @@ TEST_F(WidgetDemosTest, CoinsComeFromButtonsAndVideosAndTheBannerLiftsTheScreen)
     EXPECT_EQ(Object("Money").GetTransform().LocalScale(), Vec3(1.f));
 
     const auto floor = [] { return RectUtility::ScreenRect(Object("SafeZone").GetRectTransform()).y; };
+    const auto videoUsable = [] { return Get<Selectable>("Video").IsUsable(); };
     TapUI("Card/Ads");
-    ASSERT_TRUE(RunUntil(
-        [] { return Get<Selectable>("Video").Interactable() && MobileToolkit::Ads::AdManager::IsBannerVisible(); }));
+    ASSERT_TRUE(RunUntil([&] { return videoUsable() && MobileToolkit::Ads::AdManager::IsBannerVisible(); }));
     EXPECT_GE(floor(), MobileToolkit::Ads::AdManager::BannerYMax());
     TapUI("Card/Ads");
     EXPECT_EQ(floor(), 0.f);
-
+    EXPECT_FALSE(videoUsable());
     TapUI("Video");
-    WatchAd();
+    RunFor(1.0);
+    EXPECT_FALSE(IsAdOnScreen());
+
+    // The banner is up again, so the video is watched by hand.
+    TapUI("Card/Ads");
+    EXPECT_TRUE(videoUsable());
+    TapUI("Video");
+    ASSERT_TRUE(RunUntil([] {
+        const Ref<SceneObject> earned = Scene::FindObject("Rewarded/Card/Earned");
+        return earned && earned->ActiveInHierarchy();
+    }));
+    TapObject("Rewarded/Card/Earned/RewardButton");
     RunFor(2.5);
     EXPECT_EQ(Shown("Money"), "5.01K");
 }
@@ -147,9 +158,12 @@ TEST_F(WidgetDemosTest, TheAudioDemosKeysPlayPauseAndStopEverySound) {
         return lamp.Find("Held")->Object().ActiveSelf() ? "held" : "";
     };
     using enum Key;
-    for (const auto& [row, play, pause, stop] :
-         {std::tuple{"Chime", Digit1, Q, Z}, {"Pulse", Digit2, W, X}, {"Pop", Digit3, E, C},
-          {"Tune", Digit4, R, V}, {"Ambience", Digit5, T, B}, {"Coin", Digit6, Y, N}}) {
+    for (const auto& [row, play, pause, stop] : {std::tuple{"Chime", Digit1, Q, Z},
+                                                 {"Pulse", Digit2, W, X},
+                                                 {"Pop", Digit3, E, C},
+                                                 {"Tune", Digit4, R, V},
+                                                 {"Ambience", Digit5, T, B},
+                                                 {"Coin", Digit6, Y, N}}) {
         EXPECT_TRUE(heardAfter(play, 0.0)) << EnumName(play);
         EXPECT_STREQ(lamp(row), "playing") << row;
         EXPECT_FALSE(heardAfter(pause, 0.05)) << EnumName(pause);

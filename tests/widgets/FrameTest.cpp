@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectUtility.h"
+#include "mobile/ads/AdSettings.h"
 #include "mobile/core/BuildSettings.h"
 #include "widgets/WidgetTest.h"
 #include "widgets/frame/CanvasBannerMessage.h"
@@ -45,12 +46,38 @@ TEST_F(FrameTest, TheSafeZoneAvoidsTheInsetsAndTheBanner) {
     EXPECT_EQ(Get<Camera>("Eye").Viewport().y, 0.f);
 }
 
-TEST_F(FrameTest, OnAShrunkCanvasTheSafeZoneStillClearsTheInsets) {
-    Resize({540, 960}, {0.f, 30.f, 540.f, 890.f});
-    LoadObjects(R"([{"template": "ui/Canvas", "children": [
-        {"name": "Panel", "rect": {"inset": [0, 0, 0, 0]}, "components": {"SafeZoneUIContainer": {}}}]}])");
-    Step();
-    EXPECT_EQ(RectUtility::ScreenRect(Object("Panel").GetRectTransform()), (Rect{0.f, 30.f, 540.f, 890.f}));
+TEST_F(FrameTest, AtAnyScaleTheSafeZoneClearsThePixelsOfTheInsetsAndAtLeast145OfTheBanner) {
+    Testing::AnswerConsent();
+    MobileToolkit::Ads::AdSettings::GetSettings()->EnableBanners = true;
+    StartServices();
+    AdManager::ShowAd(AdType::Banner);
+    ASSERT_TRUE(RunUntil(AdManager::IsBannerVisible));
+
+    // The canvas fits 1080 by 1920 units to the window: at half a pixel, one pixel and two pixels a unit.
+    for (const auto& [height, covered, banner] :
+         {std::tuple{960, 72.f, 145.f}, {1920, 144.f, 145.f}, {3840, 288.f, 288.f}}) {
+        const float width = height * 9.f / 16.f;
+        const float top = height / 24.f;
+        const float bottom = height / 32.f;
+        SCOPED_TRACE(height);
+        Resize({static_cast<int>(width), height}, {0.f, bottom, width, height - top - bottom});
+        LoadObjects(R"([{"name": "Eye", "components": {"Camera": {}}}, {"template": "ui/Canvas", "children": [
+            {"name": "SafeZone", "rect": {"inset": [0, 0, 0, 0]},
+             "components": {"SafeZoneUIContainer": {"m_Camera": "Eye", "m_HasBottomBackground": true}}}]}])");
+        Step();
+        EXPECT_EQ(AdManager::BannerYMax(), covered);
+        const float floor = bottom + banner;
+        EXPECT_EQ(RectUtility::ScreenRect(Object("SafeZone").GetRectTransform()),
+                  (Rect{0.f, floor, width, height - top - floor}));
+        EXPECT_EQ(RectUtility::ScreenRect(Object("BottomBackground").GetRectTransform()),
+                  (Rect{0.f, 0.f, width, floor}));
+        EXPECT_FLOAT_EQ(Get<Camera>("Eye").Viewport().y, floor / height);
+
+        AdManager::HideAd(AdType::Banner);
+        EXPECT_EQ(RectUtility::ScreenRect(Object("SafeZone").GetRectTransform()),
+                  (Rect{0.f, bottom, width, height - top - bottom}));
+        AdManager::ShowAd(AdType::Banner);
+    }
 }
 
 class RewardedAdButtonTest : public WidgetTest {

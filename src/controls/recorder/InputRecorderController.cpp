@@ -77,6 +77,7 @@ bool InputRecorderController::StartRecording(const std::string& id) {
     m_RecordedSession.emplace();
     m_ActiveSequenceID = id;
     m_ActiveUIInputs.clear();
+    m_FingersDown.clear();
     m_RecordInProgress = true;
     m_StartTimestamp = Time::Now();
     ControlManager::Instance().AddControllable(this);
@@ -146,10 +147,16 @@ void InputRecorderController::NotifyInputHeld(int inputId, Vec2 position, float)
 void InputRecorderController::NotifyInputReleased(int inputId, Vec2 position, float) {
     Record({.Id = inputId, .Position = position, .InputEvent = Kind::Released});
     m_ActiveUIInputs.erase(inputId);
+    m_FingersDown.erase(inputId);
 }
 
 void InputRecorderController::Record(InputData data) {
     if (!m_RecordInProgress || m_ActiveUIInputs.contains(data.Id)) return;
+    if (data.InputEvent == Kind::Pressed) {
+        m_FingersDown.insert(data.Id);
+    } else if (!m_FingersDown.contains(data.Id)) {
+        return;
+    }
     data.Timestamp = static_cast<float>(Time::Now() - m_StartTimestamp);
     m_RecordedSession->push_back(data);
 }

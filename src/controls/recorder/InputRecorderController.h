@@ -13,7 +13,8 @@
 namespace Kestrune::Controls {
 
 /// Records what the hub reports, except touches on the recorder's own panel, and keeps each sequence as a file in the
-/// data folder. A line of that file is one event: "time;finger;x;y;kind;dx;dy;onUI".
+/// data folder. A finger counts from its press, so one that was already down when the recording began, such as the tap
+/// that began it, is left out. A line of that file is one event: "time;finger;x;y;kind;dx;dy;onUI".
 class InputRecorderController final : public Engine::Referable, public IControllable {
 public:
     static constexpr std::string_view NAME_PREFIX = "ControlSequence";
@@ -69,6 +70,7 @@ private:
     double m_StartTimestamp = 0.0;
     std::string m_ActiveSequenceID;
     std::set<int> m_ActiveUIInputs;  ///< The fingers that went down on the panel.
+    std::set<int> m_FingersDown;     ///< The fingers whose press the recording holds.
 };
 
 }  // namespace Kestrune::Controls

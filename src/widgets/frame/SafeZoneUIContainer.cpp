@@ -35,13 +35,13 @@ float SafeZoneUIContainer::SafeOffsetBottom() {
     return Screen::SafeArea().y;
 }
 
-float SafeZoneUIContainer::BannerSize() const {
-    return std::max(MIN_BANNER_SIZE, ToUnits(AdManager::BannerYMax()));
+float SafeZoneUIContainer::BannerSize() {
+    return std::max(MIN_BANNER_SIZE, AdManager::BannerYMax());
 }
 
 float SafeZoneUIContainer::ToUnits(float pixels) const {
     const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
-    return canvas ? pixels / std::min(canvas->ScaleFactor(), 1.f) : pixels;
+    return canvas ? pixels / canvas->ScaleFactor() : pixels;
 }
 
 void SafeZoneUIContainer::OnEnable() {
@@ -85,7 +85,7 @@ void SafeZoneUIContainer::OnAdStatusChanged(AdType type, AdStatus status) {
 void SafeZoneUIContainer::MakeRoomForBanner(bool shown) {
     m_BannerOffsetEnabled = shown;
     if (shown) m_LatestBannerSize = BannerSize();
-    const float bottom = ToUnits(SafeOffsetBottom()) + (shown ? m_LatestBannerSize : 0.f);
+    const float bottom = ToUnits(SafeOffsetBottom() + (shown ? m_LatestBannerSize : 0.f));
 
     TransformExtensions::SetBottom(GetRectTransform(), bottom);
     if (m_BottomBackground) {

@@ -6,19 +6,18 @@
 
 namespace Kestrune::Widgets {
 
-/// Keeps its rectangle clear of the screen's top and bottom insets, and above the banner while one shows. It leaves at
-/// least a canvas unit for each of their pixels.
+/// Keeps its rectangle clear of the screen's top and bottom insets, and above the banner while one shows. Those are
+/// measured in screen pixels, and turned into the units of its canvas, at whatever scale the canvas is drawn.
 class SafeZoneUIContainer : public Engine::Component {
 public:
-    static constexpr float MIN_BANNER_SIZE = 145.f;
+    static constexpr float MIN_BANNER_SIZE = 145.f;  ///< Screen pixels.
 
     static void Describe(Engine::Fields<SafeZoneUIContainer>& fields);
 
-    /// In pixels.
+    /// In screen pixels.
     static float SafeOffsetTop();
     static float SafeOffsetBottom();
-    /// In canvas units.
-    float BannerSize() const;
+    static float BannerSize();
 
     /// Only the first call counts. It runs at start unless `m_AutoInit` is off.
     void Initialize();
@@ -40,7 +39,7 @@ private:
     Engine::Ref<Engine::RectTransform> m_BottomBackground;
     bool m_BannerOffsetEnabled = false;
     bool m_Initialized = false;
-    float m_LatestBannerSize = 0.f;
+    float m_LatestBannerSize = 0.f;  ///< Screen pixels.
     Engine::RoutineHandle m_BannerCheck;
 };
 

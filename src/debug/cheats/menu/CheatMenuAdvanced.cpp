@@ -15,8 +15,8 @@ using namespace Engine;
 
 namespace {
 
+/// An empty text reads as 0.
 std::optional<double> ReadNumber(std::string text) {
-    if (text.empty()) return std::nullopt;
     // The field takes either decimal separator, and never a group separator.
     std::ranges::replace(text, ',', '.');
     try {
@@ -46,6 +46,8 @@ void CheatMenuAdvanced::Initialization(const CheatAttributeAdvancedBase& attribu
     FirstButtonUnder(*m_ButtonTriggerParent)->OnClick.Subscribe(this, &CheatMenuAdvanced::TriggerCurrentValue);
     m_CurrentValueField->OnSubmit.Subscribe(this, &CheatMenuAdvanced::OnInputFieldValidateInput);
     m_CurrentValueField->OnEndEdit.Subscribe(this, [this](const std::string& text) {
+        // A field left empty shows the value again; only Return takes the empty text, as 0.
+        if (text.empty()) return SetCurrentCheatValue(m_CurrentCheatValue);
         if (text != CurrentValueText() && TakeTypedValue(text)) OnValueTyped();
     });
 }

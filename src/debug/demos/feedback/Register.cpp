@@ -22,7 +22,7 @@ void Register(Registry& registry) {
     registry.AddMethod("Burst", &SpriteBurstDemo::Burst);
     registry.AddMethod("OnVideoCompleted", &SpriteBurstDemo::OnVideoCompleted);
     registry.AddComponent<DemoAds>();
-    registry.AddMethod("SetBannerShown", &DemoAds::SetBannerShown);
+    registry.AddMethod("SetAdsShown", &DemoAds::SetAdsShown);
 }
 
 }  // namespace Kestrune::Widgets::Demo
