@@ -84,7 +84,8 @@ TEST_F(ConsentTest, WhileAnAnswerIsDueTheServicesWaitForTheFirstConsentPanel) {
     GDPR::InvokeConsentCallbacks();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(AdManager::IsInitialized());
-    EXPECT_THAT(LoggedEvents(), ElementsAre("session_start", "gdpr_initialconsent"));
+    EXPECT_THAT(LoggedEvents(),
+                ElementsAre("session_start", "first_connection_group", "connection_group", "gdpr_initialconsent"));
 }
 
 TEST_F(ConsentTest, TheManageDataPanelStoresAndLogsOnlyAfterAChange) {

@@ -81,7 +81,7 @@ void _Initialize() {
 }  // namespace
 
 void Initialize() {
-    if (MobileToolkitProfile::Instance().ShouldAskConsent()) {
+    if (!MobileToolkitProfile::Instance().HasAskedConsent()) {
         GDPR::GDPR::AddConsentCallback(_Initialize);
     } else {
         _Initialize();
