@@ -4,10 +4,12 @@
 #include "debug/demos/feedback/DEMO_CountingText.h"
 #include "debug/demos/feedback/Register.h"
 #include "debug/demos/input/Register.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectUtility.h"
@@ -139,6 +141,16 @@ TEST_F(WidgetDemosTest, CoinsComeFromButtonsAndVideosAndTheBannerLiftsTheScreen)
     TapObject("Rewarded/Card/Earned/RewardButton");
     RunFor(2.5);
     EXPECT_EQ(Shown("Money"), "5.01K");
+}
+
+TEST_F(WidgetDemosTest, TheConsentScreenOfTheDemosBearsNoGamesMark) {
+    Open("sprite-burst");
+    TapUI("Card/Ads");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scene::FindObject("AcceptButton")); }));
+    const Ref<Sprite> gameLogo = Assets::Load<Sprite>("art/logo");
+    for (const Ref<Image> image : Object("Welcome").GetComponentsInChildren<Image>()) {
+        EXPECT_NE(image->GetSprite(), gameLogo) << image->Object().Path();
+    }
 }
 
 TEST_F(WidgetDemosTest, TheAudioDemosKeysPlayPauseAndStopEverySound) {

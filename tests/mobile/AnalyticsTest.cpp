@@ -3,6 +3,7 @@
 #include "mobile/analytics/AnalyticsPlatform.h"
 #include "mobile/analytics/AnalyticsSettings.h"
 #include "mobile/analytics/QZAnalytics.h"
+#include "sdk/ads/Mediation.h"
 #include "sdk/analytics/Facebook.h"
 
 namespace {
@@ -101,6 +102,25 @@ TEST_F(AnalyticsTest, OnlyTheFirstThreeInterstitialsAreOnTheCriticalPath) {
     EXPECT_THAT(steps, ElementsAre("start critical_inter:1", "complete critical_inter:1", "start critical_inter:2",
                                    "complete critical_inter:2", "start critical_inter:3", "complete critical_inter:3"));
     EXPECT_EQ(Journal({{"service", "engine"}, {"name", "ad_interstitial_show"}}).at(3)["parameters"]["count"], 4);
+}
+
+TEST_F(AnalyticsTest, AnInterstitialThatFailsToShowLeavesTheCriticalPathAlone) {
+    AnswerConsent();
+    StartServices();
+    AdManager::SetMaxTriesBetweenInterstitials(1);
+    WaitForAd(AdType::Interstitial);
+    Sdk::Mediation::FailShows(Sdk::Mediation::Format::Interstitial, 1);
+    ASSERT_TRUE(AdManager::ShowAd(AdType::Interstitial));
+    RunFor(1.0);
+    ASSERT_FALSE(IsAdOnScreen());
+    EXPECT_THAT(Journal({{"name", "ad_critical_inter_closed"}}), IsEmpty());
+    EXPECT_THAT(Journal({{"call", "progression"}}), IsEmpty());
+
+    SeeInterstitial();
+    const auto closes = Journal({{"name", "ad_critical_inter_closed"}});
+    ASSERT_EQ(closes.size(), 3u);
+    for (const Engine::Json& close : closes) EXPECT_EQ(close["parameters"]["index"], 1) << close;
+    EXPECT_EQ(Journal({{"call", "progression"}, {"status", "complete"}, {"name", "critical_inter:1"}}).size(), 1u);
 }
 
 TEST_F(AnalyticsTest, AfterARefusalNoBackendPassesAnEventOn) {

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/Url.h"
+#include "engine/ui/Text.h"
 #include "mobile/MobileTest.h"
 #include "mobile/analytics/QZAnalytics.h"
 #include "mobile/consent/GDPR.h"
@@ -11,6 +12,7 @@ using Kestrune::MobileToolkit::Ads::AdManager;
 using Kestrune::MobileToolkit::Common::MobileToolkitProfile;
 using Kestrune::MobileToolkit::GDPR::GDPR;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 namespace QZAnalytics = Kestrune::MobileToolkit::Analytics::QZAnalytics;
 
@@ -59,6 +61,37 @@ TEST_F(ConsentTest, ConfirmingUntouchedChoicesOnAFirstLaunchRefusesBoth) {
     EXPECT_FALSE(profile.AdsConsent() || profile.AnalyticsConsent());
 }
 
+struct Wording {
+    const char* language;
+    const char* counted;  ///< How the texts say that ads are counted whatever the player chooses.
+};
+
+class ConsentWordingTest : public ConsentTest, public testing::WithParamInterface<Wording> {
+protected:
+    void SetUp() override {
+        m_Options.language = GetParam().language;
+        Start();
+    }
+};
+
+TEST_P(ConsentWordingTest, WithPlayStatisticsOffTheAdsAreStillCountedAsTheTextsSay) {
+    StartServices();
+    EXPECT_THAT(Get<Engine::Text>("Welcome/Sheet/Body").GetText(), HasSubstr(GetParam().counted));
+    TapObject("CustomizeButton");
+    EXPECT_THAT(Get<Engine::Text>("Analytics/Summary/Line").GetText(), HasSubstr(GetParam().counted));
+    TapObject("ConfirmButton");
+
+    WaitForAd(AdType::RewardedVideo);
+    ASSERT_TRUE(AdManager::ShowAd(AdType::RewardedVideo));
+    CloseAd();
+    EXPECT_EQ(Journal({{"service", "adjust"}, {"call", "track"}}).size(), 1u);
+    EXPECT_THAT(Journal({{"call", "event"}}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConsentWordingTest,
+                         testing::Values(Wording{"en", "counted"}, Wording{"fr", "comptées"}, Wording{"zh", "计数"}),
+                         [](const auto& info) { return info.param.language; });
+
 TEST_F(ConsentTest, TheLinkOpensTheShippedPolicy) {
     std::string opened;
     const auto listening = Engine::Url::OnOpened.SubscribeScoped([&](const std::string& url) { opened = url; });
@@ -84,7 +117,8 @@ TEST_F(ConsentTest, WhileAnAnswerIsDueTheServicesWaitForTheFirstConsentPanel) {
     GDPR::InvokeConsentCallbacks();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(AdManager::IsInitialized());
-    EXPECT_THAT(LoggedEvents(), ElementsAre("session_start", "gdpr_initialconsent"));
+    EXPECT_THAT(LoggedEvents(),
+                ElementsAre("session_start", "first_connection_group", "connection_group", "gdpr_initialconsent"));
 }
 
 TEST_F(ConsentTest, TheManageDataPanelStoresAndLogsOnlyAfterAChange) {

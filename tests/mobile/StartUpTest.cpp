@@ -87,6 +87,22 @@ TEST_F(StartUpTest, AFirstLaunchAsksBeforeAnyServiceButTheAdPreStart) {
     EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
+TEST_F(StartUpTest, WithNoSceneToLoadTheServicesStillWaitForTheFirstAnswer) {
+    Launch();
+    LoadObjects(R"([{"template": "mobile/MobileToolkit"}])");
+    RunFor(30.0);
+    ASSERT_TRUE(Scene::FindObject("Welcome"));
+    for (const Engine::Json& entry : Journal()) EXPECT_EQ(entry["service"], "mediation") << entry;
+    EXPECT_THAT(Features(), ElementsAre("Native", "InternetChecker", "Ads"));
+
+    TapObject("AcceptButton");
+    EXPECT_THAT(Features(), ElementsAre("Native", "InternetChecker", "Ads", "GameAnalytics", "Facebook", "Adjust",
+                                        "FirebaseSablecrest"));
+    EXPECT_THAT(LoggedEvents(), ElementsAre("session_start", "first_connection_group", "connection_group"));
+    WaitForAd(AdType::RewardedVideo);
+    EXPECT_EQ(Journal({{"service", "mediation"}, {"call", "consent"}, {"granted", true}}).size(), 1u);
+}
+
 TEST_F(StartUpTest, ASecondLaunchAsksNothing) {
     RunEarlierLaunch([this] {
         Prepare();

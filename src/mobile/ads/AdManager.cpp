@@ -42,7 +42,7 @@ Engine::Routine AdManager::Preinitialize() {
 
 void AdManager::Initialize() {
     if (!IsCreated(false)) return;
-    if (MobileToolkitProfile::Instance().ShouldAskConsent()) {
+    if (!MobileToolkitProfile::Instance().HasAskedConsent()) {
         GDPR::GDPR::AddConsentCallback(&AdManager::_Initialize);
     } else {
         _Initialize();

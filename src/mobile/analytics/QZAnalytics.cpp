@@ -1,5 +1,7 @@
 #include "mobile/analytics/QZAnalytics.h"
 
+#include <utility>
+
 #include "engine/app/Application.h"
 #include "engine/app/Registry.h"
 #include "engine/core/Log.h"
@@ -20,6 +22,8 @@ constexpr int CRITICAL_PATH_LENGTH = 3;
 
 std::vector<std::unique_ptr<AnalyticsPlatform>> s_Backends;
 bool s_Initialized = false;
+/// An interstitial has been seen and not yet closed. A show that fails is reported as a close, with nothing seen.
+bool s_InterstitialSeen = false;
 
 template <class Method, class... Arguments>
 void FanOut(Method method, const Arguments&... arguments) {
@@ -39,6 +43,7 @@ void OnAdSeen(AdType type, const std::string& placementName, const std::string& 
     if (type == AdType::Banner) LogAdBannerShown(placementName, networkName);
     if (type == AdType::RewardedVideo) LogAdRewardedShown(placementName, networkName);
     if (type == AdType::Interstitial) {
+        s_InterstitialSeen = true;
         LogAdInterstitialShown(placementName, networkName);
         LogIfCritical(LogCriticalPathInterShown);
     }
@@ -51,7 +56,9 @@ void OnAdClicked(AdType type, const std::string& placementName, const std::strin
 }
 
 void OnAdClosed(AdType type) {
-    if (type == AdType::Interstitial) LogIfCritical(LogCriticalPathInterClosed);
+    if (type == AdType::Interstitial && std::exchange(s_InterstitialSeen, false)) {
+        LogIfCritical(LogCriticalPathInterClosed);
+    }
 }
 
 void _Initialize() {
@@ -74,7 +81,7 @@ void _Initialize() {
 }  // namespace
 
 void Initialize() {
-    if (MobileToolkitProfile::Instance().ShouldAskConsent()) {
+    if (!MobileToolkitProfile::Instance().HasAskedConsent()) {
         GDPR::GDPR::AddConsentCallback(_Initialize);
     } else {
         _Initialize();

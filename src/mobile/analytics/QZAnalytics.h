@@ -15,11 +15,11 @@ class AnalyticsPlatform;
 /// an error is logged and stops neither the others nor the caller. Calls before initialization are lost.
 ///
 /// Once initialized it logs ad views and clicks by itself, and the "critical path": the showing and closing of the
-/// first three interstitials of an install.
+/// first three interstitials of an install. One that fails to show has neither.
 namespace Kestrune::MobileToolkit::Analytics::QZAnalytics {
 
-/// For start-up: creates the backends, gives them the player's answer and logs the session's start. While an answer is
-/// still due, all of that waits for it.
+/// For start-up: creates the backends, gives them the player's answer and logs the session's start. Until the player
+/// has answered, all of that waits for the answer.
 void Initialize();
 bool IsInitialized();
 std::span<const std::unique_ptr<AnalyticsPlatform>> EnabledAnalytics();

@@ -10,6 +10,7 @@
 #include "mobile/analytics/QZAnalytics.h"
 #include "mobile/analytics/RemoteSettings.h"
 #include "mobile/consent/ContextScreenManager.h"
+#include "mobile/consent/GDPR.h"
 #include "mobile/core/BuildSettings.h"
 #include "mobile/core/MobileToolkitProfile.h"
 #include "mobile/native/YOQNative.h"
@@ -44,11 +45,22 @@ void MobileToolkitManager::OnCreate() {
 
 void MobileToolkitManager::Initialize() {
     if (!m_PreInitialization) m_PreInitialization = StartRoutine(Co_PreInitialize());
-    if (m_SceneToLoad == 0) StartInitialization();
+    if (m_SceneToLoad != 0) return;
+    // With no scene to load the services start beside the consent flow, and so only once the player has answered:
+    // within the answer, so that what the answer itself logs reaches them.
+    if (MobileToolkitProfile::Instance().HasAskedConsent()) {
+        StartInitialization();
+    } else {
+        GDPR::GDPR::AddConsentCallback(&MobileToolkitManager::StartInitializationOnAnswer);
+    }
 }
 
 void MobileToolkitManager::StartInitialization() {
     if (!m_Initialized && !m_Initialization) m_Initialization = StartRoutine(Co_Initialize());
+}
+
+void MobileToolkitManager::StartInitializationOnAnswer() {
+    if (const auto manager = Instance()) manager->StartInitialization();
 }
 
 Engine::Routine MobileToolkitManager::Co_PreInitialize() {
@@ -61,6 +73,8 @@ Engine::Routine MobileToolkitManager::Co_PreInitialize() {
             co_await AdManager::Preinitialize();
         }
         co_await Co_AskConsent();
+        // An answer stored without `GDPR::Answer` calls nobody back.
+        if (m_SceneToLoad == 0) StartInitialization();
         co_await Engine::EndOfFrame();
         co_await Engine::EndOfFrame();
         while (m_EnableInternetChecks && !InternetChecker::HasTestedConnection()) co_await Engine::NextFrame();

@@ -22,7 +22,9 @@ class ContextScreenManager;
 /// Start-up has two halves. Pre-initialization: the native bridge, the internet checker, the ad platform's pre-start,
 /// consent and the first connection test. Initialization: the next scene starts loading, then come the service
 /// adapters, ads, remote settings and analytics, and the loading bar lets the scene in. With `SceneToLoad` 0 there is
-/// no scene and no bar and both halves start at once; with a negative one the second never starts.
+/// no scene and no bar, and the second half starts as soon as the player has answered (at once on a later launch),
+/// without waiting for the first; with a negative one the second never starts. Either way nothing but the ad
+/// platform's pre-start reaches a service before the player has answered.
 class MobileToolkitManager : public Core::Singletons::SingletonBehaviour<MobileToolkitManager> {
 public:
     using PlatformType = Common::IInstantiablePlatform::PlatformType;
@@ -84,6 +86,7 @@ private:
     Engine::Routine Co_FillLoadingBar();
     Engine::Routine Co_ActivateScene();
     void StartInitialization();
+    static void StartInitializationOnAnswer();
     float LoadablesProgress() const;
 
     static inline std::map<PlatformType, std::vector<PlatformCreator>> s_InstantiablePlatforms;

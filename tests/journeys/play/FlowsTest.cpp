@@ -1,3 +1,6 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/play/CollectibleKey.h"
 #include "game/play/ZUBAdManager.h"
 #include "journeys/screens/ScreensTest.h"
@@ -65,6 +68,7 @@ TEST_F(Flows, ANewPlayerConsentsAndWinsTheFirstLevelsByFollowingTheHands) {
     Start();
     Scene::Load("scenes/Loading");
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scene::FindObject("AcceptButton")); }));
+    EXPECT_EQ(Get<Image>("Welcome/Sheet/Logo").GetSprite(), Assets::Load<Sprite>("art/logo"));
     RunFor(1.0);
     TapObject("AcceptButton");
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Scene::FindComponent<Level>()); }));
