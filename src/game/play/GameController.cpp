@@ -68,6 +68,11 @@ void GameController::LoadLevel(int level, bool isChallenge, Engine::Ref<Engine::
     // At once, or the old level's pieces would meet the new one's in this frame's physics.
     for (const auto& previous : m_LevelHolder->Children()) Engine::DestroyImmediate(previous->Object());
     m_LevelInProgress = false;
+    // The retries and the hints they earned belong to one level: any other starts as a first attempt.
+    if (level != m_LevelIndex || isChallenge != m_IsChallenge) {
+        m_RetriesInARow = 0;
+        m_ShowHints = false;
+    }
     m_LevelIndex = level;
     m_IsChallenge = isChallenge;
     DataManager::SetChallengeMode(isChallenge);
@@ -94,8 +99,7 @@ void GameController::LoadLastPlayerLevel() {
 }
 
 void GameController::LoadLastPlayerNormalLevel() {
-    m_IsChallenge = false;
-    LoadLastPlayerLevel();
+    LoadLevel(DataManager::PlayerData().Level, false);
 }
 
 void GameController::ResetLevel(bool forceHints) {
