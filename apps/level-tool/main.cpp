@@ -60,6 +60,8 @@ void Run(int argc, char** argv, const std::filesystem::path& scratch) {
     CLI::App* verify = app.add_subcommand("verify", "Play the levels and count the wins");
     CLI::App* propose = app.add_subcommand("propose", "Replace levels by new ones from their recipes");
     CLI::App* sheet = app.add_subcommand("sheet", "Draw the levels side by side");
+    // Before any option is added, since the setting is copied into each option as it is made.
+    for (CLI::App* command : {verify, propose, sheet}) command->option_defaults()->always_capture_default();
 
     verify->add_option("--trials", trials, "For each level, and again mirrored")->check(CLI::Range(1, 100'000));
     AddStyleOptions(*verify, style);
@@ -71,7 +73,6 @@ void Run(int argc, char** argv, const std::filesystem::path& scratch) {
     AddStyleOptions(*sheet, style);
     sheet->add_option("--tile-width", tileWidth, "In pixels")->check(CLI::Range(18, 540));
     for (CLI::App* command : {verify, propose, sheet}) {
-        command->option_defaults()->always_capture_default();
         command->add_option("levels", names, "Such as Level_12 or Challenge_3; without any, all");
         command->add_option("--seed", workshop.seed);
         command->add_option("--jobs", workshop.jobs, "Processes at a time")->check(CLI::PositiveNumber);

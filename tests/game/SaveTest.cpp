@@ -114,6 +114,20 @@ TEST_F(SaveTest, AnUnreadableSaveIsSetAsideAndValuesAreBroughtIntoRange) {
     EXPECT_EQ(Player().Keys, std::numeric_limits<int>::max());
 }
 
+TEST_F(SaveTest, NumbersReadAsXmlWritesThemWithASignOrWhiteSpaceAround) {
+    for (const char* level : {"+7", " 7 ", "\n\t+7\r\n", "+007"}) {
+        EnterWith(std::string("<Level>") + level +
+                  "</Level><Keys>-0</Keys><ChallengesHints><int> +3</int></ChallengesHints>");
+        EXPECT_EQ(Player(), (PlayerData{.Level = 7, .ChallengesHints = {3}})) << level;
+        EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << level;
+    }
+    for (const char* level : {"+", "++7", "+-7", "+ 7", "7+"}) {
+        EnterWith(std::string("<Level>") + level + "</Level>");
+        EXPECT_EQ(Player().Level, 1) << level;
+        EXPECT_EQ(TakeWarnings().size(), 1u) << level;
+    }
+}
+
 TEST_F(SaveTest, ALegacyDocumentAndItsConsentAreConvertedUntilTheFirstSave) {
     Mirrelbox::WriteDocument("config.json", R"({"level": 12, "nbKeys": 2, "currentChallenge": 3, "currentSkin": 2,
         "challengesKeys": {"3": [1, 1]}, "skins": {"1": 1, "2": 1}, "challengesHintViewed": [2], "allowAds": true})");

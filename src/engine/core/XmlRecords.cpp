@@ -78,6 +78,8 @@ bool ReadScalar(std::string_view text, const ValueType& type, void* value) {
             if (const auto number = EnumValue(*type.type, text)) return type.setInteger(value, *number);
             [[fallthrough]];
         case Kind::Integer: {
+            // XML's integers may carry a plus sign, which the parser of numbers does not take.
+            if (text.size() > 1 && text[0] == '+' && text[1] >= '0' && text[1] <= '9') text.remove_prefix(1);
             std::int64_t number = 0;
             return Parse(text, number) && type.setInteger(value, number);
         }

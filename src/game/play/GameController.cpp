@@ -2,7 +2,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Random.h"
+#include "foundation/core/Debug.h"
 #include "game/data/DataManager.h"
 #include "game/play/AnalyticsManager.h"
 #include "game/play/Level.h"
@@ -50,7 +52,15 @@ void GameController::OnUpdate() {
 
 void GameController::LoadLevel(int level, bool isChallenge) {
     const std::string prefix = isChallenge ? CHALLENGE_PREFIX : LEVEL_PREFIX;
-    auto levelTemplate = Engine::Assets::Find<Engine::Template>(prefix + std::to_string(level));
+    const std::string name = prefix + std::to_string(level);
+    Engine::Ref<Engine::Template> levelTemplate;
+    try {
+        levelTemplate = Engine::Assets::Find<Engine::Template>(name);
+    } catch (const Engine::AssetError& error) {
+        // Played as a missing level, so that the player still gets a whole screen and a level of this number.
+        Debug::LogErrorCat("[GameController] Level ", name, " cannot be read, and another takes its place");
+        Debug::LogError(error.what());
+    }
     bool mirrored = false;
     if (!levelTemplate) {
         Engine::SeedRandom(level);
@@ -68,6 +78,11 @@ void GameController::LoadLevel(int level, bool isChallenge, Engine::Ref<Engine::
     // At once, or the old level's pieces would meet the new one's in this frame's physics.
     for (const auto& previous : m_LevelHolder->Children()) Engine::DestroyImmediate(previous->Object());
     m_LevelInProgress = false;
+    // The retries and the hints they earned belong to one level: any other starts as a first attempt.
+    if (level != m_LevelIndex || isChallenge != m_IsChallenge) {
+        m_RetriesInARow = 0;
+        m_ShowHints = false;
+    }
     m_LevelIndex = level;
     m_IsChallenge = isChallenge;
     DataManager::SetChallengeMode(isChallenge);
@@ -94,8 +109,7 @@ void GameController::LoadLastPlayerLevel() {
 }
 
 void GameController::LoadLastPlayerNormalLevel() {
-    m_IsChallenge = false;
-    LoadLastPlayerLevel();
+    LoadLevel(DataManager::PlayerData().Level, false);
 }
 
 void GameController::ResetLevel(bool forceHints) {

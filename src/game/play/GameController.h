@@ -43,8 +43,10 @@ public:
     static void UnlockAllChallenges();
     static void UnlockAllPalettes();
 
-    /// Replaces the level. A number without a template always gets the same one of the others, perhaps mirrored.
-    /// Raises `AssetError` when that one is missing too.
+    /// Replaces the level. A number without a template, or whose file cannot be read (an error is logged), always gets
+    /// the same one of the others, perhaps mirrored. Raises `AssetError` when that one is missing too. Another level
+    /// than the loaded one starts as a first attempt: the retries in a row and the hints they earned are kept only
+    /// across reloads of the same level.
     void LoadLevel(int level, bool isChallenge);
     /// The same with the template and its mirroring given: for tools.
     void LoadLevel(int level, bool isChallenge, Engine::Ref<Engine::SceneObject> levelTemplate, bool mirrored);

@@ -160,6 +160,28 @@ TEST_F(Flows, RetriesInPlayShowHintsFromTheSecondOnUnlessHintsAreOff) {
     EXPECT_FALSE(ShowsHints());
 }
 
+TEST_F(Flows, ALevelReachedThroughTheChallengeMenuIsAFirstAttempt) {
+    Launch(PlayerData{.Level = 7, .IsEligibleToChallenge = true, .LastCompletedChallengeLevel = 8});
+    Lose();
+    PushPastAd("LoseCanvas/Retry");
+    ASSERT_TRUE(ShowsHints());
+    Win();
+    Push("WinCanvas/Challenges");
+    Push("ChallengeCanvas/Menu/Content/Close");
+    EXPECT_EQ(TextOf("Column/Title"), "Level 8");
+    EXPECT_FALSE(ShowsHints() || IsShown("Column/Skip"));
+
+    // A challenge of the same number as the player's level is still another level.
+    Push("Column/Challenges");
+    Push("Row2/Fourth/Completed");
+    ASSERT_EQ(TextOf("Column/Title"), "Challenge 8");
+    PushPastAd("Column/Retry");
+    Push("Column/Home");
+    Push("ChallengeCanvas/Menu/Content/Close");
+    EXPECT_EQ(TextOf("Column/Title"), "Level 8");
+    EXPECT_FALSE(ShowsHints() || IsShown("Column/Skip"));
+}
+
 TEST_F(Flows, InterstitialsComeAtEveryThirdRequestOrAfterTwentyFiveSeconds) {
     Launch(PlayerData{.Level = 7, .LastCompletedChallengeLevel = 2});
     std::vector<bool> shown;

@@ -1,13 +1,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/play/Arena.h"
+#include "game/play/InGamePiece.h"
 #include "game/ui/ChallengeCanvas.h"
 #include "game/ui/ChallengeHugeLockScene.h"
 #include "game/ui/PointerUpDownButton.h"
@@ -262,5 +266,45 @@ TEST_F(ScreenRules, TwoQuickTapsOnASwitchTurnItBackAndSaveItTwice) {
     RunFor(0.4);
     EXPECT_EQ(knob.AnchoredPosition(), on);
 }
+
+/// The parameter is the screen's size in pixels.
+class WinScreen : public Testing::ScreensTest, public testing::WithParamInterface<Vec2i> {};
+
+TEST_P(WinScreen, ItsBarAndButtonsLeaveTheBottomRowOfTheSolvedWellInView) {
+    m_Options.size = GetParam();
+    // Six cells wide, so that the well reaches under the gift at the bar's end.
+    Launch(PlayerData{.Level = 98, .IsEligibleToChallenge = true});
+    Win();
+    ASSERT_TRUE(IsShown("WinCanvas"));
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const char* path : {"GiftBar/Bar", "GiftBar/Badge", "GiftBar/Gift", "WinCanvas/Next", "WinCanvas/Challenges"})
+        controls.emplace_back(path, RectUtility::ScreenRect(Object(path).GetRectTransform()));
+
+    // Each block as it is drawn, in the world.
+    std::vector<PieceBlock::Square> blocks;
+    for (const auto& piece : Scene::FindComponents<InGamePiece>()) {
+        if (piece->IsHint() || !piece->IsInScene()) continue;
+        for (const PieceBlock& block : piece->Blocks())
+            blocks.push_back({block.BlockObject->Position(), block.Drawn().halfAxis});
+    }
+    ASSERT_FALSE(blocks.empty());
+    const float floor = std::ranges::min(blocks, {}, [](const auto& block) { return block.center.y; }).center.y;
+    int bottomRow = 0;
+    for (const PieceBlock::Square& block : blocks) {
+        // A cell is two blocks high.
+        if (block.center.y > floor + 1.5f) continue;
+        ++bottomRow;
+        for (const Vec2i& corner :
+             {PieceBlock::BOTTOM_LEFT, PieceBlock::BOTTOM_RIGHT, PieceBlock::TOP_LEFT, PieceBlock::TOP_RIGHT}) {
+            const Vec2 point(Camera::Main()->WorldToScreenPoint(block.GetCorner(corner)));
+            for (const auto& [path, rect] : controls)
+                EXPECT_FALSE(rect.Contains(point)) << path << " hides " << point.x << ", " << point.y;
+        }
+    }
+    EXPECT_GE(bottomRow, 6 * 4) << "Six cells of two by two blocks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WinScreen, testing::Values(Vec2i{540, 960}, Vec2i{1080, 2340}, Vec2i{1280, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace
