@@ -20,6 +20,7 @@ void MeasureScreens();
 void MeasureProgram();
 void MeasureDigging();
 void MeasureFluid();
+void MeasureSelections();
 
 std::filesystem::path s_DataFolder;
 
@@ -31,9 +32,10 @@ struct Group {
 };
 
 constexpr Group GROUPS[] = {
-    {"frame-loop", MeasureFrameLoop}, {"drawing", MeasureDrawing}, {"ui", MeasureUI},
-    {"widgets", MeasureWidgets},      {"play", MeasurePlay},       {"screens", MeasureScreens},
-    {"program", MeasureProgram},      {"digging", MeasureDigging}, {"fluid", MeasureFluid},
+    {"frame-loop", MeasureFrameLoop},  {"drawing", MeasureDrawing}, {"ui", MeasureUI},
+    {"widgets", MeasureWidgets},       {"play", MeasurePlay},       {"screens", MeasureScreens},
+    {"program", MeasureProgram},       {"digging", MeasureDigging}, {"fluid", MeasureFluid},
+    {"selections", MeasureSelections},
 };
 
 bool RunInOwnProcess(const Group& group) {

@@ -59,8 +59,8 @@ public:
         if (!m_Rest.empty()) Fail();
     }
 
-    [[noreturn]] void Fail() const { throw Engine::FormatError(Debug::Cat("'", m_Text, "' is not a number")); }
-    [[noreturn]] void Overflow() const { throw Engine::OverflowError(Debug::Cat("'", m_Text, "' is too large")); }
+    [[noreturn]] void Fail() const { throw Engine::FormatError(Debug::Cat(Quote(m_Text), " is not a number")); }
+    [[noreturn]] void Overflow() const { throw Engine::OverflowError(Debug::Cat(Quote(m_Text), " is too large")); }
 
 private:
     std::string_view m_Text;
@@ -204,6 +204,14 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
     pieces.push_back(text);
     return pieces;
+}
+
+std::string Quote(std::string_view text) {
+    constexpr std::size_t WHOLE = 40, SHOWN = 32;
+    if (text.size() <= WHOLE) return Debug::Cat("'", text, "'");
+    std::size_t shown = SHOWN;
+    while (shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) --shown;  // A whole character.
+    return fmt::format("'{}...' ({} bytes)", text.substr(0, shown), text.size());
 }
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {

@@ -43,6 +43,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// Every occurrence, from left to right. An empty `from` changes nothing.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
+/// A text from outside in single quotes, for an error message: whole when short, else its first few characters and
+/// its length in bytes, so that a huge input does not make a huge message.
+std::string Quote(std::string_view text);
+
 /// The XML form of a record, under a root element named after its class.
 template <class T>
 std::string XMLSerialize(const T& toSerialize) {

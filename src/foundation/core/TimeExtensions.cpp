@@ -66,11 +66,11 @@ int FromCountdownString(std::string_view countdown) {
     std::int64_t seconds = 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::string_view part = parts[parts.size() - 1 - i];
-        if (part.empty()) throw Engine::FormatError(fmt::format("'{}' is not a countdown", countdown));
+        if (part.empty()) throw Engine::FormatError(StringExtensions::Quote(countdown) + " is not a countdown");
         const int count = StringExtensions::ToInt(part);
         if (i < std::size(WORTH)) seconds += count * WORTH[i];
     }
-    if (!std::in_range<int>(seconds)) throw Engine::OverflowError(fmt::format("'{}' is too long", countdown));
+    if (!std::in_range<int>(seconds)) throw Engine::OverflowError(StringExtensions::Quote(countdown) + " is too long");
     return static_cast<int>(seconds);
 }
 

@@ -102,18 +102,23 @@ protected:
 private:
     static StoredObject Box(const T& value) {
         if constexpr (std::is_enum_v<T>) {
-            return StoredEnum{
-                Debug::Cat(EnumIdentity<T>::MODULE, ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"),
-                EnumIdentity<T>::TYPE_NAME, static_cast<int>(value)};
+            return StoredEnum{EnumLibrary(), EnumIdentity<T>::TYPE_NAME, static_cast<int>(value)};
         } else {
             return value;
         }
     }
 
+    static std::string EnumLibrary() {
+        return Debug::Cat(EnumIdentity<T>::MODULE, ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    }
+
     static T Unbox(const StoredObject& object) {
         if constexpr (std::is_enum_v<T>) {
             const auto* member = std::get_if<StoredEnum>(&object);
-            if (member && member->typeName == EnumIdentity<T>::TYPE_NAME) return static_cast<T>(member->value);
+            // An enum of the same name from another library is another type.
+            if (member && member->typeName == EnumIdentity<T>::TYPE_NAME && member->library == EnumLibrary()) {
+                return static_cast<T>(member->value);
+            }
         } else if (const T* value = std::get_if<T>(&object)) {
             return *value;
         }

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "engine/core/Errors.h"
+#include "foundation/core/StringExtensions.h"
 
 namespace Kestrune::Math::ShuntingYardAlgorithm {
 
@@ -51,7 +50,7 @@ ExpressionToken TakeToken(std::string_view& rest) {
         Take(rest, rest.find('"'));
         if (Take(rest, 1) == "\"") return {Type::String, ""};
     }
-    throw Engine::FormatError(fmt::format("The formula cannot be read from '{}' on", from));
+    throw Engine::FormatError("The formula cannot be read from " + StringExtensions::Quote(from) + " on");
 }
 
 /// Whether an operator that waits on the stack is applied before the next one.

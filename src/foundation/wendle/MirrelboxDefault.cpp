@@ -11,11 +11,11 @@ namespace Wendle::Factory::Mirrelbox {
 using Engine::Application::DataFolder;
 
 std::optional<std::string> MirrelboxDefault::ReadDocument(const std::string& relativePath) {
-    return Engine::Files::Read(DataFolder() / relativePath);
+    return Engine::Files::Read(Engine::Files::Inside(DataFolder(), relativePath));
 }
 
 void MirrelboxDefault::WriteDocument(const std::string& relativePath, const std::string& content) {
-    if (!Engine::Files::Write(DataFolder() / relativePath, content)) {
+    if (!Engine::Files::Write(Engine::Files::Inside(DataFolder(), relativePath), content)) {
         throw Engine::FileError("The document " + relativePath + " could not be written");
     }
 }

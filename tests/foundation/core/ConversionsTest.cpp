@@ -48,6 +48,32 @@ TEST_F(ConversionsTest, MalformedNumbersRaiseTheirErrors) {
                                [](const std::string& text) { AddSpacesBeforeCapitalLettes(UTF8ToUTF32(text)); });
 }
 
+TEST_F(ConversionsTest, AnErrorQuotesOnlyTheStartOfALongText) {
+    const std::string digits(100000, '9');
+    std::string letters, countdown;
+    for (int i = 0; i < 50000; ++i) {
+        letters += "é";
+        countdown += "1:";
+    }
+    const auto message = [](auto read) {
+        try {
+            read();
+        } catch (const Error& error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing raised");
+    };
+    EXPECT_EQ(message([&] { ToInt(digits); }), "'" + digits.substr(0, 32) + "...' (100000 bytes) is too large");
+    EXPECT_EQ(message([&] { ToDouble(digits + "x"); }),
+              "'" + digits.substr(0, 32) + "...' (100001 bytes) is not a number");
+    EXPECT_EQ(message([&] { ToFloat(letters); }), "'" + letters.substr(0, 32) + "...' (100000 bytes) is not a number");
+    EXPECT_EQ(message([&] { ToInt(" " + letters); }),
+              "' " + letters.substr(0, 30) + "...' (100001 bytes) is not a number");
+    EXPECT_EQ(message([&] { FromCountdownString(countdown); }),
+              "'" + countdown.substr(0, 32) + "...' (100000 bytes) is not a countdown");
+    EXPECT_EQ(message([] { ToInt("12a"); }), "'12a' is not a number");
+}
+
 TEST_F(ConversionsTest, DecimalsAreExactTo96BitsAndRoundHalvesToEven) {
     const Decimal largest = ToDecimal("79228162514264337593543950335");
     EXPECT_EQ((ToDecimal("0.1") + ToDecimal("0.20")).ToString(), "0.30");

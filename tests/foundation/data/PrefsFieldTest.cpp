@@ -114,6 +114,32 @@ TEST_F(PrefsFieldTest, AValueOfAnotherTypeIsReportedAndKeptUntilItIsMigrated) {
     EXPECT_THROW(DoublePrefsField::MigrateFromInt("Coins"), InvalidCastError);
 }
 
+TEST_F(PrefsFieldTest, AnEnumLoadsOnlyUnderItsOwnLibraryAndTypeName) {
+    const std::string library = "Kestrune.MobileToolkit, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    const std::string typeName = "Kestrune.MobileToolkit.Common.MobileToolkitProfile+AskConsentBehaviour";
+    const struct {
+        StoredEnum stored;
+        Consent loaded;
+    } cases[] = {
+        {{library, typeName, 2}, Consent::HasAsked},
+        {{"Kestrune.Templates, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", typeName, 2},
+         Consent::ShouldAsk},
+        {{"Kestrune.MobileToolkit", typeName, 2}, Consent::ShouldAsk},
+        {{library, "Kestrune.MobileToolkit.Common.MobileToolkitProfile+Other", 2}, Consent::ShouldAsk},
+    };
+    for (const auto& [stored, loaded] : cases) {
+        SCOPED_TRACE(stored.library + " " + stored.typeName);
+        const std::string key = Binarise(std::string("Ask")), text = Binarise(stored);
+        Preferences::SetString(key, text);
+        EXPECT_EQ(EnumPrefsField("Ask", Consent::ShouldAsk).GetValue(), loaded);
+        if (loaded == Consent::ShouldAsk) {
+            EXPECT_THAT(TakeErrors(),
+                        testing::ElementsAre("Loading of Ask failed. Resetting to default values", testing::_));
+        }
+        EXPECT_EQ(Preferences::GetString(key), text);
+    }
+}
+
 TEST_F(PrefsFieldTest, OnlyAReplacingMergeTakesTheCloudValue) {
     StringPrefsField replaced("A", "local"), kept("B", "local", MergeMethod::Highest);
     for (ICloudSavableData* field : {&replaced, &kept}) {

@@ -34,6 +34,13 @@ TEST(ExpressionTest, AMalformedFormulaRaisesAnErrorInsteadOfGivingANumber) {
     EXPECT_THROW(Evaluate("{1}", {1}), OutOfRangeError);
 
     EXPECT_EQ(Evaluate(fmt::format("{:(>50001}{:)>50000}", 1, "")), 1.f);
+    const std::string digits(100000, '1');
+    EXPECT_THAT([&] { Evaluate("2*x" + digits); },
+                testing::ThrowsMessage<FormatError>("The formula cannot be read from 'x" + digits.substr(0, 31) +
+                                                    "...' (100001 bytes) on"));
+    EXPECT_THAT(
+        [&] { Evaluate("1." + digits + "."); },
+        testing::ThrowsMessage<FormatError>("'1." + digits.substr(0, 30) + "...' (100003 bytes) is not a number"));
     Testing::ReadDamagedCopies("2*({0}+1.5)^2-\"n\"4/{1}", [](const std::string& formula) {
         Evaluate(formula, {1, 2});
     });

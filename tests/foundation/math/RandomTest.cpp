@@ -1,6 +1,8 @@
 #include <numeric>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "foundation/FoundationTest.h"
 #include "foundation/core/ArrayExtensions.h"
 #include "foundation/math/Random.h"
@@ -73,6 +75,24 @@ TEST(RandomSelectionsTest, DistinctPicksNeverRepeat) {
     EXPECT_THAT(GetRandomNonDuplicateInts(3, 2, 1, a), IsEmpty());
     EXPECT_THROW(GetRandomNonDuplicateInts(3, 1, 1, a), Engine::ArgumentError);
     EXPECT_THROW(GetRandomFromList(std::vector<int>(), a), Engine::OutOfRangeError);
+}
+
+TEST(RandomSelectionsTest, DistinctIntegersAreThoseOfAPoolOfTheRangeDrawnAlike) {
+    struct Case {
+        int minValue, maxValue, count;
+    };
+    // Dense ranges, a sparse one, and counts of nothing, one, all but one, all and more than all.
+    const Case cases[] = {{0, 0, 1},       {0, 9, 0},          {0, 9, 1},           {0, 9, 9},      {0, 9, 10},
+                          {0, 9, 25},      {-5, 5, -1},        {-40, 87, 64},       {0, 999, 1000}, {1, 1024, 15},
+                          {0, 4095, 4095}, {-3000, 96999, 50}, {-3000, 96999, 1600}};
+    for (const auto [minValue, maxValue, count] : cases) {
+        SCOPED_TRACE(fmt::format("{}..{}, {} of them", minValue, maxValue, count));
+        std::vector<int> pool(static_cast<std::size_t>(maxValue - minValue + 1));
+        std::iota(pool.begin(), pool.end(), minValue);
+        LehmerRandom a(2024), b(2024);
+        EXPECT_EQ(GetRandomNonDuplicateInts(minValue, maxValue, count, a), GetRandomNonDuplicates(pool, count, b));
+        EXPECT_EQ(a.Current(), b.Current());
+    }
 }
 
 TEST(RandomSelectionsTest, GaussianValuesHaveTheirMeanAndSpreadAndAreAlwaysFinite) {

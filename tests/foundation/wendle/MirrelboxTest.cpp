@@ -23,6 +23,16 @@ TEST_F(MirrelboxTest, DocumentsStayInTheDataFolder) {
     TakeErrors();
 }
 
+TEST_F(MirrelboxTest, APathIsUsedAsItWasChecked) {
+    Mirrelbox::WriteDocument("a/../config.json", "{}");
+    Mirrelbox::WriteDocument("deep/./b/../note.txt", "x");
+    EXPECT_EQ(Mirrelbox::ReadDocument("config.json"), "{}");
+    EXPECT_EQ(Mirrelbox::ReadDocument("c/../config.json"), "{}");
+    EXPECT_EQ(Mirrelbox::ReadDocument("deep/note.txt"), "x");
+    EXPECT_FALSE(std::filesystem::exists(Application::DataFolder() / "a"));
+    EXPECT_FALSE(std::filesystem::exists(Application::DataFolder() / "deep/b"));
+}
+
 TEST_F(MirrelboxTest, EachOperationUsesANewlyInitializedPlugin) {
     std::string calls;
     const auto construct = [&](JavaPeer& plugin) {

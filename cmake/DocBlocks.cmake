@@ -1,0 +1,71 @@
+# The code in docs/ is built and run by the tests, so that a recipe that no longer works fails the build.
+#
+# kestrune_doc_blocks(FOLDER) writes every C++ and JSON block of docs/*.md to FOLDER/NAME, NAME being given by the line
+# just above the block's opening fence:
+#
+#     <!-- checked as tapper/main.cpp -->
+#
+# A C++ or JSON block without that line, or two blocks of one name, stop the configuration. A doc edit configures
+# again, so the next build sees the new blocks. Only files whose text changed are written, so only they rebuild, and
+# the files of blocks that are gone are removed.
+function(kestrune_doc_blocks folder)
+    file(GLOB docs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
+    file(GLOB_RECURSE stale RELATIVE ${folder} ${folder}/*)
+    set(names)
+    foreach(doc ${docs})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${doc})
+        file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${doc})
+        file(READ ${doc} text)
+        # A line break in front makes every fence, the first included, follow one.
+        set(text "\n${text}")
+        set(at 0)
+        while(TRUE)
+            string(SUBSTRING "${text}" ${at} -1 rest)
+            string(FIND "${rest}" "\n```" fence)
+            if(fence EQUAL -1)
+                break()
+            endif()
+            math(EXPR fence "${at} + ${fence}")
+            string(SUBSTRING "${text}" 0 ${fence} before)
+            math(EXPR length "${fence} + 1")
+            string(SUBSTRING "${text}" 0 ${length} through)
+            string(REGEX MATCHALL "\n" breaks "${through}")
+            list(LENGTH breaks line)
+
+            math(EXPR at "${fence} + 4")
+            string(SUBSTRING "${text}" ${at} -1 rest)
+            string(FIND "${rest}" "\n" end)
+            string(SUBSTRING "${rest}" 0 ${end} language)
+            math(EXPR at "${at} + ${end}")
+            string(SUBSTRING "${text}" ${at} -1 rest)
+            string(FIND "${rest}" "\n```" close)
+            if(close EQUAL -1)
+                message(FATAL_ERROR "${shown}:${line}: the block is never closed")
+            endif()
+            string(SUBSTRING "${rest}" 1 ${close} block)
+            math(EXPR at "${at} + ${close} + 4")
+
+            if(NOT language MATCHES "^(cpp|json|jsonc)$")
+                continue()
+            endif()
+            string(FIND "${before}" "\n" last REVERSE)
+            math(EXPR last "${last} + 1")
+            string(SUBSTRING "${before}" ${last} -1 mark)
+            if(NOT mark MATCHES "^<!-- checked as ([^ ]+) -->$")
+                message(FATAL_ERROR "${shown}:${line}: a ${language} block needs the line <!-- checked as NAME --> "
+                                    "above it, and a test that builds or loads NAME (see docs/TESTING.md)")
+            endif()
+            set(name ${CMAKE_MATCH_1})
+            if(name IN_LIST names)
+                message(FATAL_ERROR "${shown}:${line}: another block is already checked as ${name}")
+            endif()
+            list(APPEND names ${name})
+            file(WRITE ${PROJECT_BINARY_DIR}/doc-block.written "${block}")
+            configure_file(${PROJECT_BINARY_DIR}/doc-block.written ${folder}/${name} COPYONLY)
+        endwhile()
+    endforeach()
+    list(REMOVE_ITEM stale ${names})
+    foreach(file ${stale})
+        file(REMOVE ${folder}/${file})
+    endforeach()
+endfunction()
