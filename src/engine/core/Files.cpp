@@ -6,7 +6,9 @@
 #include <memory>
 #include <set>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Errors.h"
@@ -19,6 +21,49 @@ namespace fs = std::filesystem;
 namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+/// Links are followed at most this often, as the kernel does, so that a loop of links ends.
+constexpr int MAX_LINKS = 40;
+
+/// Closes a descriptor on leaving its scope.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : m_Descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (m_Descriptor >= 0) close(m_Descriptor);
+    }
+
+    int Get() const { return m_Descriptor; }
+    bool IsRegularFile() const {
+        struct stat facts {};
+        return m_Descriptor >= 0 && fstat(m_Descriptor, &facts) == 0 && S_ISREG(facts.st_mode);
+    }
+
+private:
+    int m_Descriptor;
+};
+
+/// Where a write to `file` lands: the end of its chain of symbolic links.
+fs::path Destination(fs::path file) {
+    for (int link = 0; link < MAX_LINKS; ++link) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(file, error))) break;
+        fs::path next = fs::read_symlink(file, error);
+        if (error) break;
+        file = next.is_absolute() ? std::move(next) : file.parent_path() / next;
+    }
+    return file;
+}
+
+/// Why a file cannot be written in place of what is there now: none when it is missing or a regular file.
+std::optional<std::string> KindFault(const fs::path& file) {
+    struct stat facts {};
+    if (stat(file.c_str(), &facts) != 0) return errno == ENOENT ? std::nullopt : std::optional(std::strerror(errno));
+    if (!S_ISREG(facts.st_mode)) return "it is not a regular file";
+    return std::nullopt;
+}
 
 /// Leaves the reason in errno when it fails.
 bool WriteAndSync(const fs::path& file, std::string_view bytes) {
@@ -52,14 +97,19 @@ std::optional<std::string> Read(const fs::path& file) {
 }
 
 bool Write(const fs::path& file, std::string_view bytes) {
+    // A link stays a link, and what it leads to is replaced.
+    const fs::path destination = Destination(file);
     // The process id keeps two programs on one folder out of each other's temporary file.
-    const fs::path temporary = file.parent_path() / fmt::format(".{}.{}.tmp", file.filename().string(), getpid());
+    const fs::path temporary =
+        destination.parent_path() / fmt::format(".{}.{}.tmp", destination.filename().string(), getpid());
     std::error_code error;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-    if (!error && WriteAndSync(temporary, bytes) && std::rename(temporary.c_str(), file.c_str()) == 0) {
+    if (destination.has_parent_path()) fs::create_directories(destination.parent_path(), error);
+    if (error) return Failed(file, error.message());
+    if (const auto fault = KindFault(destination)) return Failed(file, *fault);
+    if (WriteAndSync(temporary, bytes) && std::rename(temporary.c_str(), destination.c_str()) == 0) {
         return Succeeded(file);
     }
-    const std::string reason = error ? error.message() : std::strerror(errno);
+    const std::string reason = std::strerror(errno);
     fs::remove(temporary, error);
     return Failed(file, reason);
 }
@@ -68,10 +118,18 @@ bool Append(const fs::path& file, std::string_view bytes) {
     std::error_code error;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
     if (error) return Failed(file, error.message());
-    const File stream(std::fopen(file.c_str(), "abe"), std::fclose);
-    const bool written = stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
-                         std::fflush(stream.get()) == 0;
-    return written ? Succeeded(file) : Failed(file, std::strerror(errno));
+    if (const auto fault = KindFault(file)) return Failed(file, *fault);
+    // Without blocking, and checked again once open, in case a pipe took the file's place meanwhile.
+    const Descriptor output(open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (output.Get() < 0) return Failed(file, std::strerror(errno));
+    if (!output.IsRegularFile()) return Failed(file, "it is not a regular file");
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t count = write(output.Get(), bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return Failed(file, std::strerror(errno));
+        written += static_cast<std::size_t>(count);
+    }
+    return Succeeded(file);
 }
 
 std::optional<fs::path> SetAside(const fs::path& file) {
