@@ -22,6 +22,10 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+/// Far more than any file of ours, the largest of which is a font of a few megabytes, and little enough to hold in
+/// memory on a phone. A file that grows without end, such as a link to /dev/zero, stops here.
+constexpr std::size_t MAX_READ_SIZE = 64u << 20;
+
 /// Links are followed at most this often, as the kernel does, so that a loop of links ends.
 constexpr int MAX_LINKS = 40;
 
@@ -87,13 +91,23 @@ bool Failed(const fs::path& file, const std::string& reason) {
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& file) {
-    const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);
-    if (!stream) return std::nullopt;
+    // Without blocking, so that a pipe in the file's place cannot hold the program up before it is refused.
+    const Descriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat facts {};
+    if (!input.IsRegularFile() || fstat(input.Get(), &facts) != 0 ||
+        static_cast<std::uintmax_t>(facts.st_size) > MAX_READ_SIZE) {
+        return std::nullopt;
+    }
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(facts.st_size));
     char buffer[16384];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, stream.get())) bytes.append(buffer, count);
-    if (std::ferror(stream.get())) return std::nullopt;
-    return bytes;
+    for (;;) {
+        const ssize_t count = read(input.Get(), buffer, sizeof buffer);
+        if (count == 0) return bytes;
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0 || bytes.size() + static_cast<std::size_t>(count) > MAX_READ_SIZE) return std::nullopt;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
 }
 
 bool Write(const fs::path& file, std::string_view bytes) {

@@ -7,7 +7,8 @@
 
 namespace Engine::Files {
 
-/// The whole file; none when it is missing or cannot be read.
+/// The whole file; none when it is missing or cannot be read, when it is no regular file (a pipe, a device, a folder)
+/// or when it is larger than any file of ours would be.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
 /// The one way files are written: missing folders are made, then temporary file, check, sync, rename. A symbolic link

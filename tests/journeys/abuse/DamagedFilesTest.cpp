@@ -87,6 +87,36 @@ TEST_F(DamagedFiles, TheGameStartsSaysSoAndKeepsWhatItCouldNotRead) {
     }
 }
 
+TEST_F(DamagedFiles, WhatIsNoPlainFileIsKeptAndTheGameStartsWithoutIt) {
+    const auto linkToZeros = [](const std::filesystem::path& file) {
+        std::filesystem::create_symlink("/dev/zero", file);
+    };
+    const struct {
+        const char* file;
+        std::function<void(const std::filesystem::path&)> make;
+        Kind kind;
+    } cases[] = {{"prefs.json", MakePipe, Kind::fifo},
+                 {"services.jsonl", MakePipe, Kind::fifo},
+                 {"remote-config.json", MakePipe, Kind::fifo},
+                 {"prefs.json", linkToZeros, Kind::symlink}};
+    for (const auto& [file, make, kind] : cases) {
+        SCOPED_TRACE(testing::Message() << file << " of kind " << static_cast<int>(kind));
+        Empty();
+        std::filesystem::create_directories(m_Options.dataFolder);
+        make(m_Options.dataFolder / file);
+        RunEarlierLaunch([&] {
+            StartAndReachALevel();
+            Win();
+            const auto named = [&](const std::vector<std::string>& lines) {
+                return std::ranges::count_if(
+                    lines, [&](const std::string& line) { return line.find(file) != std::string::npos; });
+            };
+            EXPECT_EQ(named(TakeWarnings()) + named(TakeErrors()), 1);
+        });
+        EXPECT_TRUE(HoldsA(kind));
+    }
+}
+
 TEST_F(DamagedFiles, AWriteGoesWhereALinkLeadsAndLeavesWhatIsNoPlainFileAlone) {
     const std::filesystem::path elsewhere = m_Options.dataFolder.parent_path() / "elsewhere/store.json";
     Files::Write(elsewhere, "{}");
