@@ -1,6 +1,8 @@
 #include "engine/core/Files.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -110,12 +112,16 @@ std::optional<std::string> Read(const fs::path& file) {
     }
 }
 
+/// ".NAME.PID.tmp"
+fs::path TemporaryFor(const fs::path& file) {
+    return file.parent_path() / fmt::format(".{}.{}.tmp", file.filename().string(), getpid());
+}
+
 bool Write(const fs::path& file, std::string_view bytes) {
     // A link stays a link, and what it leads to is replaced.
     const fs::path destination = Destination(file);
     // The process id keeps two programs on one folder out of each other's temporary file.
-    const fs::path temporary =
-        destination.parent_path() / fmt::format(".{}.{}.tmp", destination.filename().string(), getpid());
+    const fs::path temporary = TemporaryFor(destination);
     std::error_code error;
     if (destination.has_parent_path()) fs::create_directories(destination.parent_path(), error);
     if (error) return Failed(file, error.message());
@@ -144,6 +150,22 @@ bool Append(const fs::path& file, std::string_view bytes) {
         written += static_cast<std::size_t>(count);
     }
     return Succeeded(file);
+}
+
+void RemoveLeftovers(const fs::path& folder) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 6 || !name.starts_with('.') || !name.ends_with(".tmp") || !entry.is_regular_file(error)) {
+            continue;
+        }
+        const std::size_t end = name.size() - 4;
+        const std::size_t start = name.rfind('.', end - 1) + 1;
+        pid_t writer = 0;
+        const auto [stop, fault] = std::from_chars(name.data() + start, name.data() + end, writer);
+        if (fault != std::errc() || stop != name.data() + end || writer <= 0) continue;
+        if (kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
+    }
 }
 
 std::optional<fs::path> SetAside(const fs::path& file) {

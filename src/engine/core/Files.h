@@ -21,6 +21,10 @@ bool Write(const std::filesystem::path& file, std::string_view bytes);
 /// what is no regular file and failures are treated as by `Write`.
 bool Append(const std::filesystem::path& file, std::string_view bytes);
 
+/// Removes the temporary files that writes of programs no longer running left in the folder, as a kill during a write
+/// does. Those of running programs stay.
+void RemoveLeftovers(const std::filesystem::path& folder);
+
 /// Renames a file that could not be understood to a free name beside it, and returns that name; none on failure.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
