@@ -77,6 +77,22 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTheOldFileStaysWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Options.dataFolder), {}), 1);
 }
 
+TEST_F(PreferencesTest, AFailedSaveIsTriedAgainAtQuit) {
+    Start();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{8, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Preferences::SetInt("level", 6);
+    Preferences::Save();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json")));
+
+    Stop();
+    EXPECT_THAT(Files::Read(m_File).value_or(""), HasSubstr("\"level\": 6"));
+}
+
 TEST_F(PreferencesTest, AStartRemovesTheTemporaryFilesOfEndedRunsOnly) {
     const pid_t ended = fork();
     if (ended == 0) std::_Exit(0);
