@@ -15,7 +15,8 @@ struct Program {
     /// Shown as the window's title and in texts such as the consent screens. Empty for the project's name.
     std::string name;
     std::vector<RegisterFunction> modules;
-    /// The default data folder, under $XDG_DATA_HOME.
+    /// The default data folder, under $XDG_DATA_HOME, or else under $HOME/.local/share. Without either, --data-dir must
+    /// be given.
     std::string dataFolderName;
     std::string scene;
     /// Searched before the program's own assets, as `RuntimeOptions::extraAssetFolders`.
