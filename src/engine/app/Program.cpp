@@ -113,7 +113,7 @@ void SetWindowIcon() {
     Window::SetIcon(picture.size, picture.pixels);
 }
 
-/// False when the screenshot could not be saved.
+/// False when the screenshot could not be saved, or when the program ended for a fault.
 bool Run(const Program& program, const CommandLine& line) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { s_Interrupted = 1; });
     Runtime runtime(line.runtime, program.modules);
@@ -123,7 +123,8 @@ bool Run(const Program& program, const CommandLine& line) {
     for (std::int64_t frame = 0; frame != line.frames && !s_Interrupted && !Application::QuitRequested(); ++frame) {
         runtime.Step(line.runtime.headless || frame == 0 ? HEADLESS_FRAME : pacer.NextFrame());
     }
-    return line.screenshot.empty() || Graphics::SaveScreenshot(line.screenshot);
+    const bool saved = line.screenshot.empty() || Graphics::SaveScreenshot(line.screenshot);
+    return saved && !Application::HasFailed();
 }
 
 }  // namespace
