@@ -21,7 +21,8 @@ TEST_F(DamagedAssets, ASceneThatCannotBeBuiltEndsTheGameWithOneLineThatNamesTheF
         const char* content;
         const char* place;
     } damages[] = {{"scenes/Game.json", R"({"objects": [{"name": "Cam)", "line 1, column 27"},
-                   {"game/Data.json", R"({"name": "Data", "compo)", "scenes/Game.json: game/Data.json: parse error"}};
+                   {"game/Data.json", R"({"name": "Data", "compo)", "scenes/Game.json: game/Data.json: parse error"},
+                   {"game/shaders/jelly.shader", "", "no fragment stage"}};
     for (const auto& [file, content, place] : damages) {
         SCOPED_TRACE(file);
         WriteAsset(file, content);
