@@ -7,6 +7,7 @@ namespace {
 using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class DamagedAssets : public Testing::ScreensTest {};
 
@@ -36,6 +37,18 @@ TEST_F(DamagedAssets, ASceneThatCannotBeBuiltEndsTheGameWithOneLineThatNamesTheF
         EXPECT_THAT(Testing::MessagesOf(end, Log::Level::Error), ElementsAre(AllOf(HasSubstr(file), HasSubstr(place))));
         std::filesystem::remove(m_Options.extraAssetFolders.front() / file);
     }
+}
+
+TEST_F(DamagedAssets, ASoundThatCannotBeReadIsSkippedWithAWarningAndTheGamePlays) {
+    WriteAsset("game/sounds/Win.wav", "RIFF\x10\0\0\0WAVEgarbage");
+    Start();
+    Testing::AnswerConsent();
+    Scene::Load("scenes/Loading");
+    ASSERT_TRUE(RunUntil([] { return Scene::Name() == "scenes/Game"; }, 15.0));
+    Settle();
+    Win();
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("game/sounds/Win.wav")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 }  // namespace
