@@ -71,6 +71,11 @@ std::optional<std::string> KindFault(const fs::path& file) {
     return std::nullopt;
 }
 
+/// ".NAME.PID.tmp", beside the file. `RemoveLeftovers` knows the form.
+fs::path TemporaryFor(const fs::path& file) {
+    return file.parent_path() / fmt::format(".{}.{}.tmp", file.filename().string(), getpid());
+}
+
 /// Leaves the reason in errno when it fails.
 bool WriteAndSync(const fs::path& file, std::string_view bytes) {
     File stream(std::fopen(file.c_str(), "wbe"), std::fclose);
@@ -110,11 +115,6 @@ std::optional<std::string> Read(const fs::path& file) {
         if (count < 0 || bytes.size() + static_cast<std::size_t>(count) > MAX_READ_SIZE) return std::nullopt;
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
-}
-
-/// ".NAME.PID.tmp"
-fs::path TemporaryFor(const fs::path& file) {
-    return file.parent_path() / fmt::format(".{}.{}.tmp", file.filename().string(), getpid());
 }
 
 bool Write(const fs::path& file, std::string_view bytes) {
