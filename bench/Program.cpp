@@ -9,6 +9,7 @@
 #include "Goals.h"
 #include "engine/app/Application.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Files.h"
 #include "engine/core/Records.h"
 #include "engine/platform/Preferences.h"
 #include "game/Register.h"
@@ -58,6 +59,20 @@ void MeasureProgram() {
     const double bare = Run({"bare-window"}), inPlay = game("420");
     Report("Peak memory in a level, beyond a bare window's", inPlay - bare, 80, "MiB",
            fmt::format("{:.0f} MiB against {:.0f} MiB", inPlay, bare));
+
+    // A store that has grown large, over years of play or by a hand from outside, must not hold up the start.
+    const std::filesystem::path large = Application::DataFolder() / "large";
+    std::string store = Files::Read(Application::DataFolder() / "prefs.json").value_or("{}");
+    std::string members;
+    for (int key = 0; key < 80'000; ++key) members += fmt::format("\n    \"key{}\": {},", key, key);
+    store.insert(store.find('{') + 1, members);
+    Files::Write(large / "prefs.json", store);
+    const auto start = [](const std::filesystem::path& folder) {
+        Run({"zub", "--size", "540x960", "--data-dir", folder, "--frames", "1"});
+    };
+    ReportRatio(
+        "Start with a store of 80,000 keys, against an ordinary start", [&] { start(large); },
+        [&] { start(Application::DataFolder()); }, 3.0);
 }
 
 }  // namespace Bench

@@ -24,8 +24,11 @@ int main(int argc, char** argv) {
         fmt::print("{}\n", fmt::join(names, "\n"));
         return EXIT_SUCCESS;
     }
-    if (name != "--help" && std::ranges::count(names, name) == 0) {
+    if (name.empty() || (name.starts_with('-') && name != "--help")) {
         return fail("Name a demo first: kestrune-demos NAME [options]. --list gives the names");
+    }
+    if (name != "--help" && std::ranges::count(names, name) == 0) {
+        return fail(fmt::format("There is no demo \"{}\". --list gives the names", name));
     }
 
     // The name has been read; the rest is the command line that all programs share.

@@ -1,6 +1,9 @@
 #include <csignal>
 
+#include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Files.h"
@@ -72,6 +75,35 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTheOldFileStaysWhole) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json")));
     EXPECT_EQ(Files::Read(m_File), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Options.dataFolder), {}), 1);
+}
+
+TEST_F(PreferencesTest, AFailedSaveIsTriedAgainAtQuit) {
+    Start();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{8, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Preferences::SetInt("level", 6);
+    Preferences::Save();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json")));
+
+    Stop();
+    EXPECT_THAT(Files::Read(m_File).value_or(""), HasSubstr("\"level\": 6"));
+}
+
+TEST_F(PreferencesTest, AStartRemovesTheTemporaryFilesOfEndedRunsOnly) {
+    const pid_t ended = fork();
+    if (ended == 0) std::_Exit(0);
+    waitpid(ended, nullptr, 0);
+    const auto left = m_Options.dataFolder / fmt::format(".prefs.json.{}.tmp", ended);
+    const auto running = m_Options.dataFolder / fmt::format(".prefs.json.{}.tmp", getppid());
+    Files::Write(left, "{\"lev");
+    Files::Write(running, "{\"lev");
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(running));
 }
 
 TEST(Files, ANameFromOutsideCannotLeaveItsFolder) {

@@ -65,8 +65,17 @@ void Quit() {
     s_State.quitRequested = true;
 }
 
+void QuitWithFailure() {
+    s_State.quitRequested = true;
+    s_State.failed = true;
+}
+
 bool QuitRequested() {
     return s_State.quitRequested;
+}
+
+bool HasFailed() {
+    return s_State.failed;
 }
 
 }  // namespace Application

@@ -31,7 +31,12 @@ bool IsPaused();
 
 /// The program ends after this frame.
 void Quit();
+/// The program ends after this frame with a non-zero status, for a fault that it cannot go on from and that the
+/// caller has logged, such as a scene that cannot be loaded.
+void QuitWithFailure();
 bool QuitRequested();
+/// Whether the program ends for a fault.
+bool HasFailed();
 
 /// Raised once as the program ends, before the components hear of it.
 extern Event<> OnQuitting;

@@ -13,6 +13,7 @@ struct ApplicationState {
     bool focused = true;
     bool paused = false;
     bool quitRequested = false;
+    bool failed = false;
 };
 
 }  // namespace Engine

@@ -35,11 +35,13 @@ struct CommandLine {
 
 volatile std::sig_atomic_t s_Interrupted = 0;
 
-std::filesystem::path UserDataFolder() {
+/// None when neither $XDG_DATA_HOME nor $HOME names a folder.
+std::optional<std::filesystem::path> UserDataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && *data == '/') return data;
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share";
+    if (!home || !*home) return std::nullopt;
+    return std::filesystem::path(home) / ".local/share";
 }
 
 Vec2i ParseSize(const std::string& text) {
@@ -56,10 +58,13 @@ Vec2i ParseSize(const std::string& text) {
 std::optional<CommandLine> Parse(const Program& program, int argc, char** argv) {
     CommandLine line;
     line.runtime.name = program.name;
-    line.runtime.dataFolder = UserDataFolder() / program.dataFolderName;
     line.runtime.extraAssetFolders = program.extraAssetFolders;
     CLI::App app(program.description);
-    app.add_option("--data-dir", line.runtime.dataFolder, "Where the save and settings live")->type_name("DIR");
+    app.add_option("--data-dir", line.runtime.dataFolder, "Where the save and settings live")
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            [](const std::string& text) { return text.empty() ? "expected the name of a folder" : std::string(); },
+            ""));
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { line.runtime.size = ParseSize(text); },
            "The window's size in pixels")
@@ -76,6 +81,12 @@ std::optional<CommandLine> Parse(const Program& program, int argc, char** argv) 
     } catch (const CLI::Success& help) {
         app.exit(help);
         return std::nullopt;
+    }
+    if (line.runtime.dataFolder.empty()) {
+        // Not the working folder, where nobody would look for a save.
+        const auto user = UserDataFolder();
+        if (!user) throw ArgumentError("Neither XDG_DATA_HOME nor HOME is set: give the data folder with --data-dir");
+        line.runtime.dataFolder = *user / program.dataFolderName;
     }
     return line;
 }
@@ -102,7 +113,7 @@ void SetWindowIcon() {
     Window::SetIcon(picture.size, picture.pixels);
 }
 
-/// False when the screenshot could not be saved.
+/// False when the screenshot could not be saved, or when the program ended for a fault.
 bool Run(const Program& program, const CommandLine& line) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { s_Interrupted = 1; });
     Runtime runtime(line.runtime, program.modules);
@@ -112,7 +123,8 @@ bool Run(const Program& program, const CommandLine& line) {
     for (std::int64_t frame = 0; frame != line.frames && !s_Interrupted && !Application::QuitRequested(); ++frame) {
         runtime.Step(line.runtime.headless || frame == 0 ? HEADLESS_FRAME : pacer.NextFrame());
     }
-    return line.screenshot.empty() || Graphics::SaveScreenshot(line.screenshot);
+    const bool saved = line.screenshot.empty() || Graphics::SaveScreenshot(line.screenshot);
+    return saved && !Application::HasFailed();
 }
 
 }  // namespace

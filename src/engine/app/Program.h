@@ -15,7 +15,8 @@ struct Program {
     /// Shown as the window's title and in texts such as the consent screens. Empty for the project's name.
     std::string name;
     std::vector<RegisterFunction> modules;
-    /// The default data folder, under $XDG_DATA_HOME.
+    /// The default data folder, under $XDG_DATA_HOME, or else under $HOME/.local/share. Without either, --data-dir must
+    /// be given.
     std::string dataFolderName;
     std::string scene;
     /// Searched before the program's own assets, as `RuntimeOptions::extraAssetFolders`.
@@ -24,7 +25,7 @@ struct Program {
 
 /// Reads the shared command line (--data-dir, --size, --language, --headless, --frames, --screenshot), loads the scene
 /// and runs frames until the program quits. Returns the exit status; a failure to start gives one line and a non-zero
-/// status. Closing the window, SIGINT and SIGTERM are a quit.
+/// status, and so does a scene that cannot be loaded later. Closing the window, SIGINT and SIGTERM are a quit.
 int RunProgram(const Program& program, int argc, char** argv);
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/assets/Project.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -65,6 +66,7 @@ Runtime::Runtime(RuntimeOptions options, const std::vector<RegisterFunction>& mo
     } else {
         Window::Open(Application::Name(), state.options.size);
     }
+    Files::RemoveLeftovers(state.options.dataFolder);
     Preferences::Open(state.options.dataFolder / "prefs.json");
 
     Register(m_Registry);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/Application.h"
 #include "engine/app/Registry.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ObjectDocument.h"
@@ -89,7 +90,11 @@ void SceneLoader::Continue() {
             load.builder->ReadFields(COMPONENTS_PER_FRAME);
             load.state->progress = load.builder->Progress() * SceneLoad::READY;
         });
-        if (!succeeded) Cancel();
+        // The scene was to follow the present one, which has nothing to go on to.
+        if (!succeeded) {
+            Cancel();
+            Application::QuitWithFailure();
+        }
     } else if (load.state->allowActivation) {
         const std::unique_ptr<TreeBuilder> builder = std::move(load.builder);
         std::string name = std::move(load.name);

@@ -14,7 +14,8 @@ namespace SoundDevice {
 class Buffer;
 }
 
-/// A sound held whole in memory, mono or stereo. It loads from a ".wav" file.
+/// A sound held whole in memory, mono or stereo. It loads from a ".wav" file; one that cannot be read loads as silence,
+/// with a warning.
 class AudioClip final : public Asset {
 public:
     /// Stereo samples alternate, left first. Raises `ArgumentError` for other channel counts or a rate below 1.

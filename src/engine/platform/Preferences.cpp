@@ -83,8 +83,8 @@ std::string SetAside(std::string_view key) {
 }
 
 void Save() {
-    // After a failure the next change tries again, with everything: the store is always written whole.
-    if (std::exchange(s_Changed, false) && !s_File.empty()) Files::Write(s_File, FormatJson(s_Values, true) + "\n");
+    // The store is always written whole, so after a failure the next save tries again with everything.
+    if (s_Changed && !s_File.empty() && Files::Write(s_File, FormatJson(s_Values, true) + "\n")) s_Changed = false;
 }
 
 void Open(const std::filesystem::path& file) {

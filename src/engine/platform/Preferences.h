@@ -23,7 +23,8 @@ void DeleteKey(std::string_view key);
 /// Moves a value that its reader cannot understand to a free key that starts with the same name, and returns that key.
 std::string SetAside(std::string_view key);
 
-/// Writes the changes now, if there are any. A failure is logged once and keeps the old file.
+/// Writes the changes now, if there are any. A failure is logged once and keeps the old file, and the changes wait for
+/// the next save.
 void Save();
 
 /// For the runtime: replaces the store by the file's. An unreadable file is kept under another name, with a warning.

@@ -69,6 +69,9 @@ Shader::Shader(const AssetFile& file) {
     ReadShaderText(file.Read(), onPragma, [&](std::string_view code) { sources.back().*section += code; });
 
     if (sources.size() > 1) sources.erase(sources.begin());
+    if (std::ranges::any_of(sources, [](const Source& source) { return source.fragment.empty(); })) {
+        throw FormatError("A pass has no fragment stage: \"#pragma fragment\" and its code.");
+    }
     for (Source& source : sources)
         m_Passes.push_back(std::make_unique<ShaderPass>(*this, file.name, std::move(source)));
 }

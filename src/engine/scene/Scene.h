@@ -19,7 +19,7 @@ const std::string& Name();
 void Load(std::string_view name);
 
 /// Builds the scene over the next frames and lets it replace the present one at the end of a frame. A load that fails
-/// is logged and reports done. Starting another load drops this one.
+/// is logged, reports done and ends the program with a failure. Starting another load drops this one.
 SceneLoad LoadAsync(std::string_view name);
 /// By its place in the "scenes" list of assets/project.json. Raises `OutOfRangeError`.
 SceneLoad LoadAsync(int buildIndex);

@@ -90,8 +90,15 @@ void NewProgressionEvent(ProgressionStatus status, const std::vector<std::string
 }
 
 void FetchRemoteConfigs() {
-    const auto text = Engine::Files::Read(Engine::Application::DataFolder() / REMOTE_FILE);
-    if (!text) return;
+    const std::filesystem::path file = Engine::Application::DataFolder() / REMOTE_FILE;
+    const auto text = Engine::Files::Read(file);
+    if (!text) {
+        std::error_code missing;
+        if (std::filesystem::exists(file, missing)) {
+            Engine::Log::Warning(fmt::format("{} cannot be read, so the defaults stay", REMOTE_FILE));
+        }
+        return;
+    }
     try {
         s_Remote = ParseRemoteConfig(*text);
     } catch (const std::exception& error) {

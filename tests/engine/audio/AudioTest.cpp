@@ -135,7 +135,7 @@ TEST_F(AudioTest, AnImportantSoundIsHeardWhenTheChannelsAreTaken) {
     EXPECT_TRUE(RunUntil([&] { return !crowd->IsPlaying(); }, 0.5));
 }
 
-TEST_F(AudioTest, AMissingDeviceWarnsOnceAndADamagedFileIsNamed) {
+TEST_F(AudioTest, AMissingDeviceWarnsOnceAndADamagedFileIsNamedAndSilent) {
     setenv("ALSOFT_DRIVERS", "none-such", 1);
     SoundDevice::Open();
     LoadSource();
@@ -143,8 +143,8 @@ TEST_F(AudioTest, AMissingDeviceWarnsOnceAndADamagedFileIsNamed) {
     EXPECT_EQ(TakeWarnings().size(), 1u);
 
     WriteAsset("broken.wav", Testing::ToneWav(440.f, 0.1f).substr(0, 30));
-    EXPECT_THAT([] { Assets::Load<AudioClip>("broken"); },
-                testing::ThrowsMessage<AssetError>(testing::HasSubstr("broken.wav")));
+    EXPECT_TRUE(Assets::Load<AudioClip>("broken")->Samples().empty());
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("broken.wav")));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <csignal>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/Random.h"
+#include "engine/render/Graphics.h"
 #include "journeys/screens/ScreensTest.h"
 #include "support/Monkey.h"
 
@@ -40,7 +42,19 @@ protected:
     }
 
     void Empty() const { std::filesystem::remove_all(m_Options.dataFolder); }
+
+    /// Whether something in the data folder, under any name, is of that kind.
+    bool HoldsA(std::filesystem::file_type kind) const {
+        return std::ranges::any_of(std::filesystem::directory_iterator(m_Options.dataFolder),
+                                   [&](const auto& entry) { return entry.symlink_status().type() == kind; });
+    }
 };
+
+using Kind = std::filesystem::file_type;
+
+void MakePipe(const std::filesystem::path& file) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+}
 
 TEST_F(DamagedFiles, TheGameStartsSaysSoAndKeepsWhatItCouldNotRead) {
     const std::string garbage[] = {"", R"({"level": 12, "zub_playersave": "<PlayerDa)",
@@ -71,6 +85,52 @@ TEST_F(DamagedFiles, TheGameStartsSaysSoAndKeepsWhatItCouldNotRead) {
         });
         EXPECT_THAT(FileContents(), Contains(HasSubstr('"' + save + '"')));
     }
+}
+
+TEST_F(DamagedFiles, WhatIsNoPlainFileIsKeptAndTheGameStartsWithoutIt) {
+    const auto linkToZeros = [](const std::filesystem::path& file) {
+        std::filesystem::create_symlink("/dev/zero", file);
+    };
+    const struct {
+        const char* file;
+        std::function<void(const std::filesystem::path&)> make;
+        Kind kind;
+    } cases[] = {{"prefs.json", MakePipe, Kind::fifo},
+                 {"services.jsonl", MakePipe, Kind::fifo},
+                 {"remote-config.json", MakePipe, Kind::fifo},
+                 {"prefs.json", linkToZeros, Kind::symlink}};
+    for (const auto& [file, make, kind] : cases) {
+        SCOPED_TRACE(testing::Message() << file << " of kind " << static_cast<int>(kind));
+        Empty();
+        std::filesystem::create_directories(m_Options.dataFolder);
+        make(m_Options.dataFolder / file);
+        RunEarlierLaunch([&] {
+            StartAndReachALevel();
+            Win();
+            const auto named = [&](const std::vector<std::string>& lines) {
+                return std::ranges::count_if(
+                    lines, [&](const std::string& line) { return line.find(file) != std::string::npos; });
+            };
+            EXPECT_EQ(named(TakeWarnings()) + named(TakeErrors()), 1);
+        });
+        EXPECT_TRUE(HoldsA(kind));
+    }
+}
+
+TEST_F(DamagedFiles, AWriteGoesWhereALinkLeadsAndLeavesWhatIsNoPlainFileAlone) {
+    const std::filesystem::path elsewhere = m_Options.dataFolder.parent_path() / "elsewhere/store.json";
+    Files::Write(elsewhere, "{}");
+    std::filesystem::create_symlink(elsewhere, m_Options.dataFolder / "prefs.json");
+    MakePipe(m_Options.dataFolder / "picture.png");
+    RunEarlierLaunch([&] {
+        StartAndReachALevel();
+        Win();
+        EXPECT_FALSE(Graphics::SaveScreenshot(m_Options.dataFolder / "picture.png"));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("picture.png: it is not a regular file")));
+    });
+    EXPECT_TRUE(std::filesystem::is_symlink(m_Options.dataFolder / "prefs.json"));
+    EXPECT_THAT(Files::Read(elsewhere).value_or(""), HasSubstr(PlayerData::PREFS_KEY));
+    EXPECT_TRUE(std::filesystem::is_fifo(m_Options.dataFolder / "picture.png"));
 }
 
 TEST_F(DamagedFiles, AFolderThatCannotBeWrittenIsReportedOncePerFileAndPlayGoesOn) {

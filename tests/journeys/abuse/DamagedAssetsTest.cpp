@@ -1,0 +1,54 @@
+#include "game/Register.h"
+#include "journeys/screens/ScreensTest.h"
+#include "support/ChildProgram.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class DamagedAssets : public Testing::ScreensTest {};
+
+TEST_F(DamagedAssets, ASceneThatCannotBeBuiltEndsTheGameWithOneLineThatNamesTheFileAndThePlace) {
+    // Consent was given before, so that the start runs by itself from the loading screen to the game.
+    RunEarlierLaunch([] {
+        Testing::AnswerConsent();
+        Preferences::Save();
+    });
+    const struct {
+        const char* file;
+        const char* content;
+        const char* place;
+    } damages[] = {{"scenes/Game.json", R"({"objects": [{"name": "Cam)", "line 1, column 27"},
+                   {"game/Data.json", R"({"name": "Data", "compo)", "scenes/Game.json: game/Data.json: parse error"},
+                   {"game/shaders/jelly.shader", "", "no fragment stage"}};
+    for (const auto& [file, content, place] : damages) {
+        SCOPED_TRACE(file);
+        WriteAsset(file, content);
+        const Testing::ProgramEnd end =
+            Testing::RunInChild({.modules = tarnwick::ZUB::Modules(),
+                                 .dataFolderName = "zub",
+                                 .scene = "scenes/Loading",
+                                 .extraAssetFolders = m_Options.extraAssetFolders},
+                                {"--headless", "--frames", "3600", "--data-dir", m_Options.dataFolder.string()});
+        EXPECT_NE(end.status, 0);
+        EXPECT_THAT(Testing::MessagesOf(end, Log::Level::Error), ElementsAre(AllOf(HasSubstr(file), HasSubstr(place))));
+        std::filesystem::remove(m_Options.extraAssetFolders.front() / file);
+    }
+}
+
+TEST_F(DamagedAssets, ASoundThatCannotBeReadIsSkippedWithAWarningAndTheGamePlays) {
+    WriteAsset("game/sounds/Win.wav", "RIFF\x10\0\0\0WAVEgarbage");
+    Start();
+    Testing::AnswerConsent();
+    Scene::Load("scenes/Loading");
+    ASSERT_TRUE(RunUntil([] { return Scene::Name() == "scenes/Game"; }, 15.0));
+    Settle();
+    Win();
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("game/sounds/Win.wav")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+}  // namespace
