@@ -1,5 +1,6 @@
 #include "foundation/math/Random.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <numeric>
@@ -29,61 +30,64 @@ int RandomGaussianRange(int minValue, int maxValue, LehmerRandom& random) {
 
 namespace {
 
-/// Finds the `rank`th value (from 0) of 0 to size - 1 that is not taken yet, and takes it.
-/// A dense range counts what is taken in a binary indexed tree; a sparse one keeps what is taken in order.
+/// Finds the `rank`th value (from 0) of 0 to size - 1 that is not taken yet, and takes it, in time that grows with the
+/// logarithm of the size. The range is cut into buckets of equal width, and a binary indexed tree counts what is
+/// taken in each. A dense range has buckets of one value; in a sparse one, about one bucket a draw keeps what is taken
+/// in it in order, so that memory follows the count, not the size.
 class FreeValues {
 public:
-    FreeValues(int size, int count) : m_Dense(std::int64_t{size} <= std::int64_t{count} * DENSE_FACTOR) {
-        if (m_Dense) {
-            m_TakenIn.assign(static_cast<std::size_t>(size) + 1, 0);
-        } else {
-            m_Taken.reserve(static_cast<std::size_t>(count));
-        }
+    FreeValues(int size, int count)
+        : m_Width(std::int64_t{size} <= std::int64_t{count} * DENSE_FACTOR ? 1 : CeilDivide(size, std::max(count, 1))) {
+        const auto buckets = static_cast<std::size_t>(CeilDivide(size, m_Width));
+        m_TakenIn.assign(buckets + 1, 0);
+        if (m_Width > 1) m_TakenInBucket.resize(buckets);
     }
 
-    int Take(int rank) { return m_Dense ? TakeDense(rank) : TakeSparse(rank); }
-
-private:
-    /// Past this many values of the range per draw, clearing the tree costs more than shifting the values taken.
-    static constexpr std::int64_t DENSE_FACTOR = 64;
-
-    int TakeDense(int rank) {
-        // m_TakenIn[i] counts what is taken among the i & -i values that end at i (from 1).
-        const int size = static_cast<int>(m_TakenIn.size()) - 1;
-        int at = 0;
-        for (int step = std::bit_floor(static_cast<unsigned>(size)); step > 0; step /= 2) {
-            if (at + step > size) continue;
-            const int free = step - m_TakenIn[at + step];
-            if (free <= rank) {
-                at += step;
-                rank -= free;
+    int Take(int rank) {
+        // m_TakenIn[i] counts what is taken among the i & -i buckets that end at bucket i (from 1). The last bucket
+        // may reach past the range; those values come after every real one and are never the one sought.
+        const int buckets = static_cast<int>(m_TakenIn.size()) - 1;
+        int bucket = 0;
+        std::int64_t left = rank;
+        for (int step = std::bit_floor(static_cast<unsigned>(buckets)); step > 0; step /= 2) {
+            if (bucket + step > buckets) continue;
+            const std::int64_t free = step * m_Width - m_TakenIn[bucket + step];
+            if (free <= left) {
+                bucket += step;
+                left -= free;
             }
         }
-        for (int i = at + 1; i <= size; i += i & -i) ++m_TakenIn[i];
-        return at;
-    }
+        for (int i = bucket + 1; i <= buckets; i += i & -i) ++m_TakenIn[i];
+        const std::int64_t first = bucket * m_Width;
+        if (m_Width == 1) return static_cast<int>(first);
 
-    int TakeSparse(int rank) {
-        // Below the ith value taken (from 0) lie m_Taken[i] - i free ones.
-        // That count never falls as i grows, so the values taken below the one sought are found by halving.
+        // Below the ith value taken in the bucket (from 0) lie taken[i] - first - i free ones of it. That count
+        // never falls as i grows, so the values taken below the one sought are found by halving.
+        std::vector<int>& taken = m_TakenInBucket[static_cast<std::size_t>(bucket)];
         int below = 0;
-        for (int left = static_cast<int>(m_Taken.size()); left > 0;) {
-            const int half = left / 2;
-            if (m_Taken[below + half] - (below + half) <= rank) {
+        for (int rest = static_cast<int>(taken.size()); rest > 0;) {
+            const int half = rest / 2;
+            if (taken[below + half] - first - (below + half) <= left) {
                 below += half + 1;
-                left -= half + 1;
+                rest -= half + 1;
             } else {
-                left = half;
+                rest = half;
             }
         }
-        const int value = rank + below;
-        m_Taken.insert(m_Taken.begin() + below, value);
+        const auto value = static_cast<int>(first + left + below);
+        taken.insert(taken.begin() + below, value);
         return value;
     }
 
-    bool m_Dense;
+private:
+    static std::int64_t CeilDivide(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
+
+    /// Past this many values of the range per draw, a bucket of one value each would cost more memory than it saves.
+    static constexpr std::int64_t DENSE_FACTOR = 64;
+
+    std::int64_t m_Width;  ///< Values in a bucket.
     std::vector<int> m_TakenIn;
-    std::vector<int> m_Taken;
+    std::vector<std::vector<int>> m_TakenInBucket;  ///< In order; for buckets wider than one value.
 };
 
 }  // namespace

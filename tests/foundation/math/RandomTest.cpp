@@ -81,10 +81,12 @@ TEST(RandomSelectionsTest, DistinctIntegersAreThoseOfAPoolOfTheRangeDrawnAlike) 
     struct Case {
         int minValue, maxValue, count;
     };
-    // Dense ranges, a sparse one, and counts of nothing, one, all but one, all and more than all.
-    const Case cases[] = {{0, 0, 1},       {0, 9, 0},          {0, 9, 1},           {0, 9, 9},      {0, 9, 10},
-                          {0, 9, 25},      {-5, 5, -1},        {-40, 87, 64},       {0, 999, 1000}, {1, 1024, 15},
-                          {0, 4095, 4095}, {-3000, 96999, 50}, {-3000, 96999, 1600}};
+    // Dense ranges, sparse ones (some with many draws landing near each other), and counts of nothing, one, all but
+    // one, all and more than all.
+    const Case cases[] = {{0, 0, 1},       {0, 9, 0},          {0, 9, 1},      {0, 9, 9},          {0, 9, 10},
+                          {0, 9, 25},      {-5, 5, -1},        {-40, 87, 64},  {0, 999, 1000},     {1, 1024, 15},
+                          {0, 4095, 4095}, {-3000, 96999, 50}, {0, 9999, 150}, {-7000, 6999, 200}, {-3000, 96999, 1600},
+                          {0, 99999, 20}};
     for (const auto [minValue, maxValue, count] : cases) {
         SCOPED_TRACE(fmt::format("{}..{}, {} of them", minValue, maxValue, count));
         std::vector<int> pool(static_cast<std::size_t>(maxValue - minValue + 1));
