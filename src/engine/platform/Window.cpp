@@ -17,6 +17,20 @@ namespace {
 
 SDL_Window* s_Window = nullptr;
 SDL_GLContext s_Context = nullptr;
+bool s_Drawn = false;
+bool s_PictureLost = true;
+
+bool LosesPicture(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+        default: return false;
+    }
+}
 
 [[noreturn]] void Fail(std::string_view what) {
     const Error error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -124,11 +138,24 @@ void SetIcon(Vec2i size, std::span<const Color32> pixels) {
 }
 
 void PollEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) InjectDeviceEvent(event, *s_Window);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        s_PictureLost |= LosesPicture(event);
+        InjectDeviceEvent(event, *s_Window);
+    }
+}
+
+void MarkDrawn() {
+    s_Drawn = true;
 }
 
 void Present() {
+    if (!std::exchange(s_Drawn, false)) return;
     SDL_GL_SwapWindow(s_Window);
+    s_PictureLost = false;
+}
+
+bool PictureLost() {
+    return s_PictureLost;
 }
 
 double RefreshInterval() {
