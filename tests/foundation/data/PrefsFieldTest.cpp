@@ -24,6 +24,10 @@ using namespace StringExtensions;
 using testing::HasSubstr;
 using PrefsFieldTest = Testing::FoundationTest;
 
+/// The names under which the profile's consent enum was stored.
+const std::string CONSENT_LIBRARY = "Kestrune.MobileToolkit, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+const std::string CONSENT_TYPE = "Kestrune.MobileToolkit.Common.MobileToolkitProfile+AskConsentBehaviour";
+
 /// As earlier installs stored them.
 std::vector<std::pair<StoredObject, std::string>> KnownStreams() {
     return {
@@ -45,15 +49,15 @@ std::vector<std::pair<StoredObject, std::string>> KnownStreams() {
         {ToDecimal("12.50"),
          "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uRGVjaW1hbAQAAAAFZmxhZ3MCaGkCbG8DbWlkAAAAAAgICAgAAAIAAAAA"
          "AOIEAAAAAAAACw=="},
-        {Debinarise(EnumPrefsField("AskA", Consent::Default).GetValueForCloud()),
+        {StoredEnum{CONSENT_LIBRARY, CONSENT_TYPE, 0},
          "AAEAAAD/////AQAAAAAAAAAMAgAAAE1LZXN0cnVuZS5Nb2JpbGVUb29sa2l0LCBWZXJzaW9uPTAuMC4wLjAsIEN1bHR1cmU9"
          "bmV1dHJhbCwgUHVibGljS2V5VG9rZW49bnVsbAUBAAAARktlc3RydW5lLk1vYmlsZVRvb2xraXQuQ29tbW9uLk1vYmlsZVRv"
          "b2xraXRQcm9maWxlK0Fza0NvbnNlbnRCZWhhdmlvdXIBAAAAB3ZhbHVlX18ACAIAAAAAAAAACw=="},
-        {Debinarise(EnumPrefsField("AskB", Consent::ShouldAsk).GetValueForCloud()),
+        {StoredEnum{CONSENT_LIBRARY, CONSENT_TYPE, 1},
          "AAEAAAD/////AQAAAAAAAAAMAgAAAE1LZXN0cnVuZS5Nb2JpbGVUb29sa2l0LCBWZXJzaW9uPTAuMC4wLjAsIEN1bHR1cmU9"
          "bmV1dHJhbCwgUHVibGljS2V5VG9rZW49bnVsbAUBAAAARktlc3RydW5lLk1vYmlsZVRvb2xraXQuQ29tbW9uLk1vYmlsZVRv"
          "b2xraXRQcm9maWxlK0Fza0NvbnNlbnRCZWhhdmlvdXIBAAAAB3ZhbHVlX18ACAIAAAABAAAACw=="},
-        {Debinarise(EnumPrefsField("Ask", Consent::HasAsked).GetValueForCloud()),
+        {StoredEnum{CONSENT_LIBRARY, CONSENT_TYPE, 2},
          "AAEAAAD/////AQAAAAAAAAAMAgAAAE1LZXN0cnVuZS5Nb2JpbGVUb29sa2l0LCBWZXJzaW9uPTAuMC4wLjAsIEN1bHR1cmU9"
          "bmV1dHJhbCwgUHVibGljS2V5VG9rZW49bnVsbAUBAAAARktlc3RydW5lLk1vYmlsZVRvb2xraXQuQ29tbW9uLk1vYmlsZVRv"
          "b2xraXRQcm9maWxlK0Fza0NvbnNlbnRCZWhhdmlvdXIBAAAAB3ZhbHVlX18ACAIAAAACAAAACw=="},
@@ -70,6 +74,9 @@ TEST_F(PrefsFieldTest, TheStoredFormMatchesByteForByteBothWays) {
         EXPECT_TRUE(Debinarise(text) == value) << text;
         EXPECT_EQ(Binarise(Debinarise(text)), text);
     }
+    // The field names its enum as the rows above do.
+    EXPECT_EQ(EnumPrefsField("Ask", Consent::HasAsked).GetValueForCloud(),
+              Binarise(StoredEnum{CONSENT_LIBRARY, CONSENT_TYPE, 2}));
     for (const StoredObject& value :
          {StoredObject(std::string(20000, 'x')), StoredObject(ToDecimal("-7922816251426433759354395.0331"))}) {
         EXPECT_TRUE(Debinarise(Binarise(value)) == value);
@@ -115,17 +122,15 @@ TEST_F(PrefsFieldTest, AValueOfAnotherTypeIsReportedAndKeptUntilItIsMigrated) {
 }
 
 TEST_F(PrefsFieldTest, AnEnumLoadsOnlyUnderItsOwnLibraryAndTypeName) {
-    const std::string library = "Kestrune.MobileToolkit, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-    const std::string typeName = "Kestrune.MobileToolkit.Common.MobileToolkitProfile+AskConsentBehaviour";
     const struct {
         StoredEnum stored;
         Consent loaded;
     } cases[] = {
-        {{library, typeName, 2}, Consent::HasAsked},
-        {{"Kestrune.Templates, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", typeName, 2},
+        {{CONSENT_LIBRARY, CONSENT_TYPE, 2}, Consent::HasAsked},
+        {{"Kestrune.Templates, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", CONSENT_TYPE, 2},
          Consent::ShouldAsk},
-        {{"Kestrune.MobileToolkit", typeName, 2}, Consent::ShouldAsk},
-        {{library, "Kestrune.MobileToolkit.Common.MobileToolkitProfile+Other", 2}, Consent::ShouldAsk},
+        {{"Kestrune.MobileToolkit", CONSENT_TYPE, 2}, Consent::ShouldAsk},
+        {{CONSENT_LIBRARY, "Kestrune.MobileToolkit.Common.MobileToolkitProfile+Other", 2}, Consent::ShouldAsk},
     };
     for (const auto& [stored, loaded] : cases) {
         SCOPED_TRACE(stored.library + " " + stored.typeName);
