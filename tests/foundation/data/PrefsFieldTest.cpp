@@ -83,6 +83,34 @@ TEST_F(PrefsFieldTest, TheStoredFormMatchesByteForByteBothWays) {
     }
 }
 
+TEST_F(PrefsFieldTest, ATextsLengthTakesAnotherByteAtEachSeventhBit) {
+    const auto repeated = [](std::string_view unit, std::size_t bytes) {
+        std::string text;
+        while (text.size() < bytes) text += unit;
+        return text;
+    };
+    // The UTF-8 bytes counted in groups of 7 bits, lowest first, worked out by hand at each edge.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", {'\x00'}},
+        {repeated("abcdefg", 127).substr(0, 127), {'\x7F'}},
+        {repeated("abcdefg", 128).substr(0, 128), {'\x80', '\x01'}},
+        {repeated("\u00E9", 128), {'\x80', '\x01'}},
+        {repeated("abcdefg", 16383).substr(0, 16383), {'\xFF', '\x7F'}},
+        {repeated("abcdefg", 16384).substr(0, 16384), {'\x80', '\x80', '\x01'}},
+        {repeated("abcdefg", 2097151).substr(0, 2097151), {'\xFF', '\xFF', '\x7F'}},
+        {repeated("abcdefg", 2097152).substr(0, 2097152), {'\x80', '\x80', '\x80', '\x01'}},
+    };
+    const std::string header{'\x00', '\x01', '\x00', '\x00', '\x00', '\xFF', '\xFF', '\xFF', '\xFF',
+                             '\x01', '\x00', '\x00', '\x00', '\x00', '\x00', '\x00', '\x00'};
+    const std::string textRecord{'\x06', '\x01', '\x00', '\x00', '\x00'};
+    for (const auto& [text, prefix] : cases) {
+        SCOPED_TRACE(text.size());
+        const std::string stream = header + textRecord + prefix + text + '\x0B';
+        EXPECT_TRUE(Base64::Decode(Binarise(text)) == stream);
+        EXPECT_TRUE(Debinarise(Base64::Encode(stream)) == StoredObject(text));
+    }
+}
+
 TEST_F(PrefsFieldTest, DamagedStreamsAreRefused) {
     for (const auto& [value, text] : KnownStreams()) {
         const std::string bytes = Base64::Decode(text);
