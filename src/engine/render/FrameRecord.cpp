@@ -50,12 +50,6 @@ bool PaintsOpaque(const View& view, const Paint& paint, const TextureRegion& whi
 
 }  // namespace
 
-bool FrameRecord::Command::SameAs(const Command& other) const {
-    return kind == other.kind && properties == other.properties && clip == other.clip &&
-           firstVertex == other.firstVertex && vertexCount == other.vertexCount && firstIndex == other.firstIndex &&
-           indexCount == other.indexCount && submesh == other.submesh && toWorld == other.toWorld;
-}
-
 void FrameRecord::Clear() {
     m_Passes.clear();
     m_Commands.clear();
@@ -122,20 +116,59 @@ void FrameRecord::Play(const Command& command, std::uint32_t fromVertex, Batcher
     }
 }
 
+std::pair<std::size_t, std::size_t> FrameRecord::Shown(const Pass& pass) const {
+    return {pass.coverCommand != SIZE_MAX ? pass.coverCommand : pass.firstCommand, pass.endCommand};
+}
+
 bool operator==(const FrameRecord& a, const FrameRecord& b) {
-    if (a.m_Unknown || b.m_Unknown || a.m_Passes != b.m_Passes || a.m_Keys != b.m_Keys || a.m_Indices != b.m_Indices ||
-        a.m_Vertices.size() != b.m_Vertices.size() || a.m_Commands.size() != b.m_Commands.size() ||
-        a.m_BlockCount != b.m_BlockCount) {
+    if (a.m_Unknown || b.m_Unknown || a.m_Passes.size() != b.m_Passes.size()) return false;
+    for (std::size_t index = 0; index < a.m_Passes.size(); ++index) {
+        const FrameRecord::Pass &ours = a.m_Passes[index], &theirs = b.m_Passes[index];
+        if (ours.view != theirs.view || ours.background != theirs.background || ours.target != theirs.target)
+            return false;
+        const bool hidden = a.IsHidden(static_cast<int>(index));
+        if (hidden != b.IsHidden(static_cast<int>(index))) return false;
+        if (hidden) continue;
+
+        const auto [first, end] = a.Shown(ours);
+        const auto [theirFirst, theirEnd] = b.Shown(theirs);
+        const auto depthPart = [](const FrameRecord::Pass& pass, std::size_t first) {
+            return pass.depthEnd == SIZE_MAX ? SIZE_MAX : pass.depthEnd - first;
+        };
+        if (end - first != theirEnd - theirFirst || depthPart(ours, first) != depthPart(theirs, theirFirst) ||
+            ours.coverVertex != theirs.coverVertex) {
+            return false;
+        }
+        for (std::size_t i = 0; i < end - first; ++i) {
+            const std::uint32_t fromVertex = i == 0 && ours.coverCommand != SIZE_MAX ? ours.coverVertex : 0;
+            if (!a.SameCommand(a.m_Commands[first + i], b, b.m_Commands[theirFirst + i], fromVertex)) return false;
+        }
+    }
+    return true;
+}
+
+bool FrameRecord::SameCommand(const Command& command, const FrameRecord& other, const Command& theirs,
+                              std::uint32_t fromVertex) const {
+    if (command.kind != theirs.kind || command.clip != theirs.clip || command.vertexCount != theirs.vertexCount ||
+        command.indexCount != theirs.indexCount || command.submesh != theirs.submesh ||
+        command.toWorld != theirs.toWorld || command.keyCount != theirs.keyCount ||
+        (command.properties < 0) != (theirs.properties < 0)) {
         return false;
     }
-    for (std::size_t i = 0; i < a.m_Commands.size(); ++i) {
-        if (!a.m_Commands[i].SameAs(b.m_Commands[i])) return false;
+    if (m_Blocks[command.materialValues] != other.m_Blocks[theirs.materialValues]) return false;
+    if (command.properties >= 0 && m_Blocks[command.properties] != other.m_Blocks[theirs.properties]) return false;
+    if (!std::equal(m_Keys.begin() + command.firstKey, m_Keys.begin() + command.firstKey + command.keyCount,
+                    other.m_Keys.begin() + theirs.firstKey)) {
+        return false;
     }
-    for (std::size_t i = 0; i < a.m_BlockCount; ++i) {
-        if (a.m_Blocks[i] != b.m_Blocks[i]) return false;
+    if (!std::equal(m_Indices.begin() + command.firstIndex, m_Indices.begin() + command.firstIndex + command.indexCount,
+                    other.m_Indices.begin() + theirs.firstIndex)) {
+        return false;
     }
-    return a.m_Vertices.empty() ||
-           std::memcmp(a.m_Vertices.data(), b.m_Vertices.data(), a.m_Vertices.size() * sizeof(Vertex)) == 0;
+    const std::size_t vertices = command.vertexCount - fromVertex;
+    return vertices == 0 ||
+           std::memcmp(m_Vertices.data() + command.firstVertex + fromVertex,
+                       other.m_Vertices.data() + theirs.firstVertex + fromVertex, vertices * sizeof(Vertex)) == 0;
 }
 
 void FrameRecord::Triangles(const Paint& paint, std::span<const Vertex> vertices,
@@ -172,6 +205,7 @@ void FrameRecord::Submesh(const Paint& paint, Mesh& mesh, int submesh, const Mat
     command.toWorld = toWorld;
     m_Keys.push_back(mesh.InstanceId());
     m_Keys.push_back(mesh.Version());
+    command.keyCount += 2;
 }
 
 FrameRecord::Command& FrameRecord::Add(Kind kind, const Paint& paint) {
@@ -179,8 +213,9 @@ FrameRecord::Command& FrameRecord::Add(Kind kind, const Paint& paint) {
     pass.endCommand = m_Commands.size() + 1;
 
     Material& material = paint.material ? *paint.material : Material::Default();
+    const std::size_t firstKey = m_Keys.size();
     m_Keys.push_back(material.InstanceId());
-    m_Keys.push_back(Keep(material.Values()));
+    const int materialValues = Keep(material.Values());
     for (const PropertyBlock::Value& value : material.Values().Values()) AddKeys(value.texture.Get());
     if (material.GetShader().Pass(pass.view.pass).ReadsTime())
         m_Keys.push_back(std::bit_cast<std::int64_t>(Time::Now()));
@@ -193,6 +228,7 @@ FrameRecord::Command& FrameRecord::Add(Kind kind, const Paint& paint) {
                                            .material = paint.material,
                                            .texture = paint.texture,
                                            .properties = properties,
+                                           .materialValues = materialValues,
                                            .clip = paint.clip,
                                            .firstVertex = static_cast<std::uint32_t>(m_Vertices.size()),
                                            .vertexCount = 0,
@@ -200,7 +236,9 @@ FrameRecord::Command& FrameRecord::Add(Kind kind, const Paint& paint) {
                                            .indexCount = 0,
                                            .mesh = nullptr,
                                            .submesh = 0,
-                                           .toWorld = Mat4(1.f)});
+                                           .toWorld = Mat4(1.f),
+                                           .firstKey = firstKey,
+                                           .keyCount = m_Keys.size() - firstKey});
 }
 
 void FrameRecord::AddKeys(const Texture* texture) {

@@ -14,12 +14,13 @@ class Batcher;
 /// What the drawables of one frame paint, kept so that it can be compared with another frame's and then played into
 /// the `Batcher`. The frame renderer fills one each frame, a pass for each camera and one for the overlay.
 ///
-/// Two records are equal when all that decides the pixels is: the passes' views, targets and backgrounds, the geometry,
-/// the materials, their values and property blocks, the versions of the textures and meshes that they use, and the time
-/// for shaders that read it. A record that holds work it cannot see into is equal to none.
-///
 /// A pass without depth skips, when played, what an opaque untextured quad over its whole viewport hides; a pass to the
 /// screen is hidden whole by such a quad in a later pass to the screen. Neither changes a pixel.
+///
+/// Two records are equal when all that decides their pixels is, leaving out what is hidden so: the passes' views,
+/// targets and backgrounds, the geometry, the materials, their values and property blocks, the versions of the textures
+/// and meshes that they use, and the time for shaders that read it. A record that holds work it cannot see into is
+/// equal to none.
 class FrameRecord final : public Painter {
 public:
     void Clear();
@@ -58,15 +59,14 @@ private:
         Kind kind;
         Material* material;
         Texture* texture;
-        int properties;  ///< An index into `m_Blocks`, or -1.
+        int properties;      ///< An index into `m_Blocks`, or -1.
+        int materialValues;  ///< An index into `m_Blocks`.
         std::optional<Rect> clip;
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
         Mesh* mesh;
         int submesh;
         Mat4 toWorld;
-
-        /// Without the pointers, whose objects `m_Keys` names.
-        bool SameAs(const Command& other) const;
+        std::size_t firstKey, keyCount;  ///< In `m_Keys`: what it draws with, named with their versions.
     };
 
     struct Pass {
@@ -77,8 +77,6 @@ private:
         /// Where play starts: the last quad over the whole viewport that hides what came before.
         std::size_t coverCommand;
         std::uint32_t coverVertex;
-
-        friend bool operator==(const Pass&, const Pass&) = default;
     };
 
     /// Adds the command, and the names and versions of what it draws with.
@@ -88,6 +86,10 @@ private:
     /// Notes the last quad of these that hides all before it in the pass.
     void FindCover(const Paint& paint, std::uint32_t firstVertex);
     void Play(const Command& command, std::uint32_t fromVertex, Batcher& batcher) const;
+    /// The commands of the pass that are played.
+    std::pair<std::size_t, std::size_t> Shown(const Pass& pass) const;
+    bool SameCommand(const Command& command, const FrameRecord& other, const Command& theirs,
+                     std::uint32_t fromVertex) const;
 
     std::vector<Pass> m_Passes;
     std::vector<Command> m_Commands;

@@ -8,6 +8,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UITweens.h"
 #include "support/EngineTest.h"
+#include "support/Pixels.h"
 
 using namespace Engine;
 using namespace Testing;
@@ -25,7 +26,8 @@ protected:
             {"name": "Back", "rect": {"inset": [0, 0, 0, 0]}, "components": {"Image": {"color": "#203040"}}},
             {"name": "Box", "rect": {"size": [200, 200]},
              "components": {"Image": {"color": "#ff8000"}, "Button": {"pressedColor": "#808080"}}},
-            {"name": "Picture", "rect": {"position": [0, 300], "size": [64, 64]}, "components": {"RawImage": {}}}]}])");
+            {"name": "Picture", "rect": {"position": [0, 300], "size": [64, 64]}, "components": {"RawImage": {}}},
+            {"name": "Cover", "active": false, "rect": {"inset": [0, 0, 0, 0]}, "components": {"Image": {"color": "#102030"}}}]}])");
         Step(3);
     }
 
@@ -61,6 +63,19 @@ TEST_F(StillScreen, IsNotDrawnAgainUntilSomethingInItChanges) {
         EXPECT_EQ(FramesDrawnIn(1), 1) << change;
         EXPECT_EQ(FramesDrawnIn(10), 0) << change;
     }
+}
+
+TEST_F(StillScreen, IsNotDrawnForWhatAnOpaqueLayerOverItHides) {
+    Object("Cover").SetActive(true);
+    EXPECT_EQ(FramesDrawnIn(1), 1);
+    EXPECT_EQ(CountPixels(Graphics::ReadScreen(), Color32(0x10, 0x20, 0x30, 0xff)), Screen::Width() * Screen::Height());
+
+    Get<Image>("Box").SetColor(Color::Green());
+    Object("Picture").SetActive(false);
+    EXPECT_EQ(FramesDrawnIn(10), 0);
+    Get<Image>("Cover").SetColor(Color::Black().WithAlpha(0.9f));
+    EXPECT_EQ(FramesDrawnIn(1), 1);
+    EXPECT_THAT(PixelAt(Vec2(Screen::Size()) / 2.f), IsColor(Color{0.f, 0.1f, 0.f})) << "the box shows through";
 }
 
 TEST_F(StillScreen, IsDrawnAtOnceForATapAndInEveryFrameOfATween) {
