@@ -73,6 +73,8 @@ void Create(const std::string& title, Vec2i size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+    // As deep as that of render textures, since frames may be drawn straight on the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     s_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 flags | SDL_WINDOW_OPENGL);
     if (s_Window) s_Context = SDL_GL_CreateContext(s_Window);
@@ -128,6 +130,12 @@ void EnsureContext() {
 
 bool HasContext() {
     return s_Context != nullptr;
+}
+
+Vec2i PixelSize() {
+    Vec2i pixels;
+    if (s_Window) SDL_GL_GetDrawableSize(s_Window, &pixels.x, &pixels.y);
+    return pixels;
 }
 
 void SetIcon(Vec2i size, std::span<const Color32> pixels) {

@@ -19,6 +19,9 @@ void Close();
 void EnsureContext();
 bool HasContext();
 
+/// The size of the window's buffer, which may lag behind `Screen::Size` until the resize has been read.
+Vec2i PixelSize();
+
 /// `pixels` are rows from the top.
 void SetIcon(Vec2i size, std::span<const Color32> pixels);
 

@@ -37,7 +37,7 @@ void FrameRenderer::ReleaseShared() {
 
 ScreenSurface& FrameRenderer::Render() {
     Record();
-    Replay();
+    Replay(false);
     return *m_Surface;
 }
 
@@ -45,8 +45,8 @@ bool FrameRenderer::RenderToWindow() {
     Record();
     const bool lost = std::exchange(m_WindowStale, false) | Window::PictureLost();
     if (!lost && m_Record == m_Shown) return false;
-    Replay();
-    m_Surface->CopyToWindow();
+    Replay(true);
+    m_Surface->EndFrameForWindow();
     Window::MarkDrawn();
     std::swap(m_Record, m_Shown);
     ++m_FramesShown;
@@ -69,10 +69,10 @@ void FrameRenderer::Record() {
     DrawQueue(m_Record);
 }
 
-void FrameRenderer::Replay() {
+void FrameRenderer::Replay(bool forWindow) {
     Batcher& batcher = Batcher::Shared();
     const int callsBefore = batcher.DrawCallCount();
-    PrepareSurface(m_Lighting.color != Vec3());
+    PrepareSurface(m_Lighting.color != Vec3(), forWindow);
     for (const CameraPass& pass : m_CameraPasses) {
         if (!m_Record.IsHidden(pass.pass)) Guarded(pass.camera, [&] { ReplayCamera(pass); });
     }
@@ -86,12 +86,13 @@ void FrameRenderer::Replay() {
     m_DrawCalls = batcher.DrawCallCount() - callsBefore;
 }
 
-void FrameRenderer::PrepareSurface(bool lit) {
+void FrameRenderer::PrepareSurface(bool lit, bool forWindow) {
     const Vec2i size = glm::max(Screen::Size(), 1);
     // On the processor, multisampling doubles the cost of a frame. Flat scenes do without: their sprites, lines and
     // meshes have soft edges of their own.
     const int samples = lit || !IsSoftwareRenderer() ? SMOOTH_SAMPLES : 1;
     if (!m_Surface || m_Surface->Size() != size || m_Surface->Samples() != samples) m_Surface.emplace(size, samples);
+    if (forWindow) m_Surface->BeginFrameForWindow();
 
     const auto coversScreen = [&](const Camera* camera) {
         return camera->Clears() && !camera->Target() && camera->PixelViewport().Size() == size;

@@ -50,8 +50,9 @@ private:
     };
 
     void Record();
-    void Replay();
-    void PrepareSurface(bool lit);
+    /// With `forWindow`, leaves the surface to end the frame for the window.
+    void Replay(bool forWindow);
+    void PrepareSurface(bool lit, bool forWindow);
     void SortCameras();
     /// Fills the queue, and returns whether anything in it is opaque.
     bool Collect(const Camera* camera);
