@@ -125,6 +125,8 @@ void MeasureScreen(Runtime& runtime, BareLayer& bare, const std::string& screen)
             if (drawn) Graphics::Redraw();
             runtime.Step(FRAME);
         }
+        // Drawing that the window has not waited for yet counts too, as the layer's does.
+        Graphics::Finish();
         return (ProcessorSeconds() - start) / FRAMES_PER_SAMPLE;
     };
     const auto layer = [&] { return bare.Frame(FRAMES_PER_SAMPLE); };
