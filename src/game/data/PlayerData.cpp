@@ -163,6 +163,24 @@ void PlayerData::EquipPalette(const std::string& paletteName) {
     OnSkinEquipped.Raise();
 }
 
+void PlayerData::TakeGift(const std::optional<std::string>& skin, int keys) {
+    if (skin) {
+        if (!HasUnlockedPalette(*skin)) UnlockedPalettes.push_back(*skin);
+        EquippedPalette = *skin;
+    }
+    IsEligibleToChallenge = true;
+    Keys = SaturatingSum(Keys, keys);
+    Save();
+}
+
+void PlayerData::AnnounceGift(const std::optional<std::string>& skin) const {
+    if (skin) {
+        OnSkinUnlocked.Raise(*skin);
+        OnSkinEquipped.Raise();
+    }
+    OnKeysChanged.Raise(Keys, std::nullopt);
+}
+
 bool PlayerData::HasUnlockedPalette(const std::string& paletteName) const {
     return std::ranges::count(UnlockedPalettes, paletteName) > 0;
 }

@@ -53,6 +53,12 @@ struct PlayerData {
     static void ForcePaletteRefresh() { OnSkinEquipped.Raise(); }
     bool HasUnlockedPalette(const std::string& paletteName) const;
 
+    /// The gift of a won level, saved at once but announced by nothing: the player sees it only when the win screen
+    /// opens it, with `AnnounceGift`. Unlocks and equips `skin`, when there is one, and gains the keys.
+    void TakeGift(const std::optional<std::string>& skin, int keys);
+    /// What `UnlockPalette`, `EquipPalette` and `GainKeys` would have announced of that gift.
+    void AnnounceGift(const std::optional<std::string>& skin) const;
+
     void AddChallengeHint(int index);
     bool HasChallengeHint(int index) const;
     /// Does nothing for a challenge that was won before.
