@@ -1,6 +1,8 @@
 #include <limits>
 #include <regex>
 
+#include "engine/app/Application.h"
+#include "engine/core/Files.h"
 #include "foundation/wendle/Mirrelbox.h"
 #include "game/GameTest.h"
 #include "game/data/PieceData.h"
@@ -143,6 +145,19 @@ TEST_F(SaveTest, ALegacyDocumentAndItsConsentAreConvertedUntilTheFirstSave) {
     EnterGame();
     EXPECT_EQ(Player().Level, 13);
     EXPECT_FALSE(profile.AdsConsent());
+}
+
+TEST_F(SaveTest, ALegacyDocumentsSkinsKeepTheirNamesWhateverSkinsAreAddedToTheCatalogue) {
+    WriteAsset("game/skins/16_Dusk.json",
+               R"({"type": "ArtPalette", "include": "14_Royal", "UnlockMethod": "Challenge"})");
+    const std::string catalogue = Engine::Files::Read(Engine::Application::AssetFolder() / "game/Data.json").value();
+    WriteAsset("game/Data.json", std::regex_replace(catalogue, std::regex(R"("game/skins/15_Ink")"),
+                                                    R"("game/skins/16_Dusk", "game/skins/15_Ink")"));
+    Mirrelbox::WriteDocument("config.json", R"({"level": 3, "currentSkin": 15, "skins": {"14": 1, "15": 1}})");
+    EnterGame();
+    ASSERT_EQ(DataManager::GetSkinByIndex(14)->Name(), "16_Dusk");
+    EXPECT_EQ(Player().EquippedPalette, "15_Ink");
+    EXPECT_THAT(Player().UnlockedPalettes, ElementsAre("14_Royal", "15_Ink"));
 }
 
 TEST_F(SaveTest, ABrokenLegacyDocumentStillGivesAPlayableRecord) {
