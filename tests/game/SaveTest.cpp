@@ -161,10 +161,13 @@ TEST_F(SaveTest, ALegacyDocumentsSkinsKeepTheirNamesWhateverSkinsAreAddedToTheCa
 }
 
 TEST_F(SaveTest, ABrokenLegacyDocumentStillGivesAPlayableRecord) {
-    for (const char* notADocument : {"", "level: 12", "[12]"}) {
+    // Only what cannot be read as JSON is damage, and it is reported once, though it is read twice.
+    for (const auto& [notADocument, warnings] :
+         {std::pair("", 0u), std::pair("level: 12", 1u), std::pair("[12]", 0u)}) {
         Mirrelbox::WriteDocument("config.json", notADocument);
         EnterGame();
         EXPECT_EQ(Player(), PlayerData()) << notADocument;
+        EXPECT_EQ(TakeWarnings().size(), warnings) << notADocument;
     }
     EXPECT_FALSE(MobileToolkitProfile::Instance().HasAskedConsent());
 

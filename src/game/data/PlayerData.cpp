@@ -63,14 +63,14 @@ std::optional<PlayerData> PlayerData::TryLoad() {
     }
 }
 
-std::optional<Engine::Json> PlayerData::GetConvertableJSONSave() {
+std::optional<Engine::Json> PlayerData::GetConvertableJSONSave(bool quietly) {
     const auto text = Wendle::Factory::Mirrelbox::Mirrelbox::ReadDocument(LegacySave::DOCUMENT);
     if (!text || text->empty()) return std::nullopt;
     try {
         Engine::Json document = Engine::ParseJson(*text);
         if (document.is_object()) return std::optional<Engine::Json>(std::in_place, std::move(document));
     } catch (const Engine::FormatError& error) {
-        Debug::LogWarningCat("[PlayerData] Ignoring ", LegacySave::DOCUMENT, ": ", error.what());
+        if (!quietly) Debug::LogWarningCat("[PlayerData] Ignoring ", LegacySave::DOCUMENT, ": ", error.what());
     }
     return std::nullopt;
 }

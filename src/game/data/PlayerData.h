@@ -30,8 +30,9 @@ struct PlayerData {
     /// The stored record, or while there is none the converted save of an earlier release; none for a new player.
     /// A record that cannot be read is kept under another key, with a warning.
     static std::optional<PlayerData> TryLoad();
-    /// The save of an earlier release; none when it is missing or not a JSON object.
-    static std::optional<Engine::Json> GetConvertableJSONSave();
+    /// The save of an earlier release; none when it is missing or not a JSON object. One that is no JSON is reported in
+    /// a warning unless `quietly`: the consent carry-over reads it too, and the player hears of it once.
+    static std::optional<Engine::Json> GetConvertableJSONSave(bool quietly = false);
     /// Needs the scene's `DataManager` for the skins' ids. The result is not saved.
     static PlayerData ConvertJSON(const Engine::Json& node);
     void Save() const;
