@@ -13,6 +13,9 @@ inline const std::map<ProjectType, std::string> LOCALIZATION_PREFIXES = {{Projec
 
 /// The consent texts by section and key: in Chinese or French on such a device, and else in English.
 Engine::Json GetLocalizationDictionary(ProjectType type);
+/// One section of those texts. Raises `FormatError`, naming the file, when the file is not an object of sections that
+/// each hold texts by key, or lacks the section.
+std::map<std::string, std::string> GetLocalizationSection(ProjectType type, const std::string& section);
 
 /// The toolkit manager's; `Production` without one.
 ProjectType CurrentProjectType();

@@ -39,6 +39,22 @@ TEST_F(DamagedAssets, ASceneThatCannotBeBuiltEndsTheGameWithOneLineThatNamesTheF
     }
 }
 
+TEST_F(DamagedAssets, DamagedConsentTextsEndTheGameWithOneLineThatNamesTheFileAndNeverAskOnABlankScreen) {
+    const char* file = "mobile/consent/gdpr_en.json";
+    for (const char* content : {R"({"gdpr": 5})", R"({"gdpr": {"header": ["Welcome"]}})", "{}", R"({"gdpr": {)"}) {
+        SCOPED_TRACE(content);
+        WriteAsset(file, content);
+        const Testing::ProgramEnd end = Testing::RunInChild(
+            {.modules = tarnwick::ZUB::Modules(),
+             .dataFolderName = "zub",
+             .scene = "scenes/Loading",
+             .extraAssetFolders = m_Options.extraAssetFolders},
+            {"--headless", "--frames", "600", "--language", "en", "--data-dir", m_Options.dataFolder.string()});
+        EXPECT_NE(end.status, 0);
+        EXPECT_THAT(Testing::MessagesOf(end, Log::Level::Error), ElementsAre(HasSubstr(file)));
+    }
+}
+
 TEST_F(DamagedAssets, ASoundThatCannotBeReadIsSkippedWithAWarningAndTheGamePlays) {
     WriteAsset("game/sounds/Win.wav", "RIFF\x10\0\0\0WAVEgarbage");
     Start();
