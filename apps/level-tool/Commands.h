@@ -22,8 +22,9 @@ struct Workshop {
     }
 };
 
-/// Plays each level `trials` times, and as often mirrored where the game mirrors it, and prints the figures.
-void Verify(const Workshop& workshop, tarnwick::ZUB::Authoring::Style style, int trials);
+/// Plays each level `trials` times, and as often mirrored where the game mirrors it, and prints the figures. Returns
+/// false when a level is weak.
+bool Verify(const Workshop& workshop, tarnwick::ZUB::Authoring::Style style, int trials);
 
 /// Writes a new file into `folder` for each level that has a recipe: the first proposal that plays well enough in
 /// `trials` trials and repeats no other level.

@@ -51,7 +51,9 @@ std::vector<Outcome> ReadOutcomes(const std::string& text) {
     return outcomes;
 }
 
-void PrintReport(const std::vector<Run>& runs, bool careless) {
+/// Returns whether every run holds.
+bool PrintReport(const std::vector<Run>& runs, bool careless) {
+    bool allHold = true;
     std::vector<Outcome> all;
     for (const Run& run : runs) {
         const auto won = std::ranges::count_if(run.outcomes, &Outcome::Won);
@@ -61,6 +63,7 @@ void PrintReport(const std::vector<Run>& runs, bool careless) {
         if (tangled + undecided > 0 || (careless ? share > LUCKY_SHARE : share < WEAK_SHARE)) {
             fmt::print("weak: {}: {} won, {} undecided and {} tangled in {} trials\n", run.Name(), won, undecided,
                        tangled, run.outcomes.size());
+            allHold = false;
         }
         all.insert(all.end(), run.outcomes.begin(), run.outcomes.end());
     }
@@ -73,11 +76,12 @@ void PrintReport(const std::vector<Run>& runs, bool careless) {
                std::ranges::count(all, Level::VictoryState::CantDecide, &Outcome::verdict),
                std::ranges::count_if(all, &Outcome::tangled));
     fmt::print("won {} of {}\n", std::ranges::count_if(all, &Outcome::Won), all.size());
+    return allHold;
 }
 
 }  // namespace
 
-void Verify(const Workshop& workshop, Style style, int trials) {
+bool Verify(const Workshop& workshop, Style style, int trials) {
     std::vector<Run> runs;
     for (const LevelId& id : workshop.levels) {
         runs.push_back({id, false});
@@ -90,7 +94,7 @@ void Verify(const Workshop& workshop, Style style, int trials) {
         [&](int index, const std::string& text) {
             runs[static_cast<std::size_t>(index)].outcomes = ReadOutcomes(text);
         });
-    PrintReport(runs, style.solution == Style::Solution::Careless);
+    return PrintReport(runs, style.solution == Style::Solution::Careless);
 }
 
 }  // namespace LevelTool

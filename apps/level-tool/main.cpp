@@ -44,7 +44,8 @@ void AddStyleOptions(CLI::App& command, Style& style) {
         ->excludes(careless);
 }
 
-void Run(int argc, char** argv, const std::filesystem::path& scratch) {
+/// Returns false when a level is weak.
+bool Run(int argc, char** argv, const std::filesystem::path& scratch) {
     Workshop workshop{.jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u))};
     Engine::RuntimeOptions options{.dataFolder = scratch, .language = "en", .headless = true};
     std::vector<std::string> names;
@@ -85,18 +86,19 @@ void Run(int argc, char** argv, const std::filesystem::path& scratch) {
         app.parse(argc, argv);
     } catch (const CLI::Success& help) {
         app.exit(help);
-        return;
+        return true;
     }
 
     workshop.levels = ChooseLevels(names);
     Engine::Runtime runtime(options, tarnwick::ZUB::Modules());
     workshop.step = [&runtime] { runtime.Step(FRAME); };
-    if (*verify) Verify(workshop, style, trials);
+    if (*verify) return Verify(workshop, style, trials);
     if (*propose) {
         Propose(workshop, recipes, output.empty() ? Engine::Application::AssetFolder() / "game/levels" : output,
                 trials);
     }
     if (*sheet) DrawSheet(workshop, output, solved ? std::optional(style) : std::nullopt, tileWidth);
+    return true;
 }
 
 }  // namespace
@@ -104,7 +106,8 @@ void Run(int argc, char** argv, const std::filesystem::path& scratch) {
 
 int main(int argc, char** argv) {
     const auto scratch = std::filesystem::temp_directory_path() / ("zub-level-tool-" + std::to_string(getpid()));
-    const bool succeeded = Engine::Guarded({}, [&] { LevelTool::Run(argc, argv, scratch); });
+    bool allHold = false;
+    const bool succeeded = Engine::Guarded({}, [&] { allHold = LevelTool::Run(argc, argv, scratch); });
     std::filesystem::remove_all(scratch);
-    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+    return succeeded && allHold ? EXIT_SUCCESS : EXIT_FAILURE;
 }
