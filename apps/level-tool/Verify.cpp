@@ -81,6 +81,17 @@ bool PrintReport(const std::vector<Run>& runs, bool careless) {
 
 }  // namespace
 
+std::string VerifyReportHelp() {
+    return fmt::format(
+        "A level is weak when a right solution wins less than {:.0f} % of its trials (careless play: more than {:.0f} "
+        "%),\n"
+        "or when a trial ends undecided or tangled:\n"
+        "  undecided  the pieces never came to rest after the last drop, so the game gave no verdict\n"
+        "  tangled    at the end, a piece lay folded over itself, or partly inside another\n"
+        "The exit status is 0 only when no level is weak.",
+        WEAK_SHARE * 100.0, LUCKY_SHARE * 100.0);
+}
+
 bool Verify(const Workshop& workshop, Style style, int trials) {
     std::vector<Run> runs;
     for (const LevelId& id : workshop.levels) {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "Commands.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "game/Register.h"
+#include "game/play/GameController.h"
 
 namespace LevelTool {
 namespace {
@@ -64,7 +66,13 @@ bool Run(int argc, char** argv, const std::filesystem::path& scratch) {
     // Before any option is added, since the setting is copied into each option as it is made.
     for (CLI::App* command : {verify, propose, sheet}) command->option_defaults()->always_capture_default();
 
-    verify->add_option("--trials", trials, "For each level, and again mirrored")->check(CLI::Range(1, 100'000));
+    verify->footer(VerifyReportHelp());
+    verify
+        ->add_option("--trials", trials,
+                     fmt::format("For each level, and as many again mirrored for the normal levels from Level_{} on, "
+                                 "which the game also shows mirrored",
+                                 tarnwick::ZUB::GameController::FIRST_SUBSTITUTE))
+        ->check(CLI::Range(1, 100'000));
     AddStyleOptions(*verify, style);
     propose->add_option("--recipes", recipes, "The kind of each level")->required()->check(CLI::ExistingFile);
     propose->add_option("--out", output, "The folder to write to (default: the game's levels)");
@@ -75,7 +83,8 @@ bool Run(int argc, char** argv, const std::filesystem::path& scratch) {
     sheet->add_option("--tile-width", tileWidth, "In pixels")->check(CLI::Range(18, 540));
     for (CLI::App* command : {verify, propose, sheet}) {
         command->add_option("levels", names, "Such as Level_12 or Challenge_3; without any, all");
-        command->add_option("--seed", workshop.seed);
+        command->add_option("--seed", workshop.seed,
+                            "Where each level's random draws start; the same seed draws the same again");
         command->add_option("--jobs", workshop.jobs, "Processes at a time")->check(CLI::PositiveNumber);
         command
             ->add_option("--assets", options.extraAssetFolders, "A folder whose files hide the game's, to try a change")

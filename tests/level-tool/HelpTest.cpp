@@ -51,6 +51,33 @@ TEST(LevelTool, EveryOptionOfEveryCommandThatTakesAValueShowsItsDefault) {
     EXPECT_THAT(Output("sheet --help"), testing::ContainsRegex("--tile-width INT[^\n]*=180\n"));
 }
 
+TEST(LevelTool, EveryOptionOfEveryCommandSaysWhatItIsFor) {
+    // The help gives an option's names and kind in 30 columns, and its text after them or alone on the next line.
+    const std::string indent(30, ' ');
+    const auto hasText = [&](const std::string& line) {
+        return line.size() > indent.size() && line.find_first_not_of(' ', indent.size() - 2) == indent.size();
+    };
+    for (const char* command : {"verify", "propose", "sheet"}) {
+        std::vector<std::string> lines;
+        std::istringstream help(Output(std::string(command) + " --help"));
+        for (std::string line; std::getline(help, line);) lines.push_back(line);
+        lines.emplace_back();
+        std::vector<std::string> bare;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            const bool textBelow = lines[i + 1].starts_with(indent) && hasText(lines[i + 1]);
+            if (lines[i].starts_with("  -") && !hasText(lines[i]) && !textBelow) bare.push_back(lines[i]);
+        }
+        EXPECT_THAT(bare, IsEmpty()) << command;
+    }
+}
+
+TEST(LevelTool, VerifySaysWhatItsReportMeansAndWhichLevelsItPlaysMirrored) {
+    const std::string help = Output("verify --help");
+    EXPECT_THAT(help, testing::ContainsRegex("\n +undecided +[a-z]"));
+    EXPECT_THAT(help, testing::ContainsRegex("\n +tangled +[a-z]"));
+    EXPECT_THAT(help, testing::ContainsRegex("--trials [^\n]*\n[^\n]*mirrored for the normal levels from Level_4 on"));
+}
+
 TEST(LevelTool, VerifyFailsWhenALevelIsWeakAndSucceedsWhenAllHold) {
     const End weak = RunTool("verify --error 3 --trials 2 --jobs 1 Level_20");
     EXPECT_THAT(weak.output, testing::HasSubstr("weak: Level_20"));
