@@ -1,10 +1,137 @@
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Static state is part of the toolkit's design, so a test that starts a runtime cannot share its process with another.
+// CTest runs each test alone. A program run by hand that selects more than one test runs each in a child process of
+// its own, forked before any test has run, and sums up at the end as GoogleTest does.
+
+namespace {
+
+using testing::TestEventListener;
+using testing::UnitTest;
+
+/// Writes the full names of the tests that the command line selects, one a line, and ends the process before they run.
+class SelectionWriter : public testing::EmptyTestEventListener {
+public:
+    explicit SelectionWriter(int fd) : m_Fd(fd) {}
+
+    void OnTestProgramStart(const UnitTest& tests) override {
+        std::string names;
+        for (int i = 0; i < tests.total_test_suite_count(); ++i) {
+            const testing::TestSuite& suite = *tests.GetTestSuite(i);
+            for (int j = 0; j < suite.total_test_count(); ++j) {
+                const testing::TestInfo& test = *suite.GetTestInfo(j);
+                if (test.should_run()) names += std::string(suite.name()) + "." + test.name() + "\n";
+            }
+        }
+        for (std::size_t written = 0; written < names.size();) {
+            const ssize_t count = write(m_Fd, names.data() + written, names.size() - written);
+            if (count <= 0) break;
+            written += static_cast<std::size_t>(count);
+        }
+        std::_Exit(EXIT_SUCCESS);
+    }
+
+private:
+    int m_Fd;
+};
+
+/// Passes on only what the printer says about each test, leaving the sums to the parent.
+class TestLinesOnly : public testing::EmptyTestEventListener {
+public:
+    explicit TestLinesOnly(TestEventListener* printer) : m_Printer(printer) {}
+
+    void OnTestStart(const testing::TestInfo& test) override { m_Printer->OnTestStart(test); }
+    void OnTestPartResult(const testing::TestPartResult& result) override { m_Printer->OnTestPartResult(result); }
+    void OnTestEnd(const testing::TestInfo& test) override { m_Printer->OnTestEnd(test); }
+
+private:
+    std::unique_ptr<TestEventListener> m_Printer;
+};
+
+/// Whether the filter can only name one test, as CTest's do.
+bool NamesOneTest(const std::string& filter) {
+    return filter.find_first_of("*?:-") == std::string::npos;
+}
+
+/// The tests that RUN_ALL_TESTS would run, found in a child process.
+std::vector<std::string> SelectedTests() {
+    int ends[2];
+    if (pipe(ends) != 0) return {};
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        UnitTest::GetInstance()->listeners().Append(new SelectionWriter(ends[1]));
+        std::_Exit(RUN_ALL_TESTS() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(ends[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, count);
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+
+    std::vector<std::string> names;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        names.push_back(text.substr(start, end - start));
+    }
+    return names;
+}
+
+/// Runs one test in a child process, and tells whether it passed.
+bool RunInChild(const std::string& name) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        GTEST_FLAG_SET(filter, name);
+        testing::TestEventListeners& listeners = UnitTest::GetInstance()->listeners();
+        listeners.Append(new TestLinesOnly(listeners.Release(listeners.default_result_printer())));
+        const int status = RUN_ALL_TESTS();
+        std::fflush(nullptr);
+        std::exit(status);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) std::printf("[  FAILED  ] %s, ended by signal %d\n", name.c_str(), WTERMSIG(status));
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string Tests(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " test" : " tests");
+}
+
+int RunEachInChild(const std::vector<std::string>& names) {
+    std::printf("[==========] Running %s, each in a process of its own.\n", Tests(names.size()).c_str());
+    std::vector<std::string> failed;
+    for (const std::string& name : names) {
+        if (!RunInChild(name)) failed.push_back(name);
+    }
+    std::printf("[==========] %s ran.\n", Tests(names.size()).c_str());
+    std::printf("[  PASSED  ] %s.\n", Tests(names.size() - failed.size()).c_str());
+    if (failed.empty()) return EXIT_SUCCESS;
+    std::printf("[  FAILED  ] %s, listed below:\n", Tests(failed.size()).c_str());
+    for (const std::string& name : failed) std::printf("[  FAILED  ] %s\n", name.c_str());
+    return EXIT_FAILURE;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Tests run side by side, where the software renderer's threads would only wait for one another.
     setenv("LP_NUM_THREADS", "0", 0);
     testing::InitGoogleMock(&argc, argv);
+    if (!GTEST_FLAG_GET(list_tests) && !NamesOneTest(GTEST_FLAG_GET(filter))) {
+        const std::vector<std::string> names = SelectedTests();
+        if (names.size() > 1) return RunEachInChild(names);
+    }
     return RUN_ALL_TESTS();
 }
