@@ -1,4 +1,3 @@
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,27 +20,22 @@ using testing::UnitTest;
 /// Writes the full names of the tests that the command line selects, one a line, and ends the process before they run.
 class SelectionWriter : public testing::EmptyTestEventListener {
 public:
-    explicit SelectionWriter(int fd) : m_Fd(fd) {}
+    explicit SelectionWriter(FILE* list) : m_List(list) {}
 
     void OnTestProgramStart(const UnitTest& tests) override {
-        std::string names;
         for (int i = 0; i < tests.total_test_suite_count(); ++i) {
             const testing::TestSuite& suite = *tests.GetTestSuite(i);
             for (int j = 0; j < suite.total_test_count(); ++j) {
                 const testing::TestInfo& test = *suite.GetTestInfo(j);
-                if (test.should_run()) names += std::string(suite.name()) + "." + test.name() + "\n";
+                if (test.should_run()) std::fprintf(m_List, "%s.%s\n", suite.name(), test.name());
             }
         }
-        for (std::size_t written = 0; written < names.size();) {
-            const ssize_t count = write(m_Fd, names.data() + written, names.size() - written);
-            if (count <= 0) break;
-            written += static_cast<std::size_t>(count);
-        }
+        std::fflush(m_List);
         std::_Exit(EXIT_SUCCESS);
     }
 
 private:
-    int m_Fd;
+    FILE* m_List;
 };
 
 /// Passes on only what the printer says about each test, leaving the sums to the parent.
@@ -64,26 +58,26 @@ bool NamesOneTest(const std::string& filter) {
 
 /// The tests that RUN_ALL_TESTS would run, found in a child process.
 std::vector<std::string> SelectedTests() {
-    int ends[2];
-    if (pipe(ends) != 0) return {};
+    FILE* list = std::tmpfile();
+    if (!list) return {};
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        close(ends[0]);
-        UnitTest::GetInstance()->listeners().Append(new SelectionWriter(ends[1]));
-        std::_Exit(RUN_ALL_TESTS() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+        UnitTest::GetInstance()->listeners().Append(new SelectionWriter(list));
+        std::_Exit(RUN_ALL_TESTS());
     }
-    close(ends[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, count);
-    close(ends[0]);
     waitpid(child, nullptr, 0);
-
-    std::vector<std::string> names;
-    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        names.push_back(text.substr(start, end - start));
+    std::rewind(list);
+    std::vector<std::string> names(1);
+    for (int letter; (letter = std::fgetc(list)) != EOF;) {
+        if (letter == '\n') {
+            names.emplace_back();
+        } else {
+            names.back() += static_cast<char>(letter);
+        }
     }
+    std::fclose(list);
+    names.pop_back();
     return names;
 }
 
@@ -92,6 +86,9 @@ bool RunInChild(const std::string& name) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        // The selection has taken the shard already.
+        unsetenv("GTEST_TOTAL_SHARDS");
+        unsetenv("GTEST_SHARD_INDEX");
         GTEST_FLAG_SET(filter, name);
         testing::TestEventListeners& listeners = UnitTest::GetInstance()->listeners();
         listeners.Append(new TestLinesOnly(listeners.Release(listeners.default_result_printer())));
