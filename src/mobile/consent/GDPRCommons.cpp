@@ -23,24 +23,28 @@ Engine::Ref<Engine::TextAsset> LocalizationFile(ProjectType type) {
 }  // namespace
 
 Engine::Json GetLocalizationDictionary(ProjectType type) {
-    return Engine::ParseJson(LocalizationFile(type)->Text());
-}
-
-std::map<std::string, std::string> GetLocalizationSection(ProjectType type, const std::string& section) {
     const Engine::Ref<Engine::TextAsset> file = LocalizationFile(type);
     try {
-        const Engine::Json texts = Engine::ParseJson(file->Text());
+        Engine::Json texts = Engine::ParseJson(file->Text());
         if (!texts.is_object()) throw Engine::FormatError("expected an object of sections");
         for (const auto& [name, part] : texts.items()) {
             if (!part.is_object() ||
                 !std::ranges::all_of(part, [](const Engine::Json& text) { return text.is_string(); }))
                 throw Engine::FormatError(fmt::format("the section \"{}\" holds something else than texts", name));
         }
-        if (!texts.contains(section)) throw Engine::FormatError(fmt::format("there is no section \"{}\"", section));
-        return texts[section].get<std::map<std::string, std::string>>();
+        return texts;
     } catch (const Engine::FormatError& error) {
         throw Engine::FormatError(fmt::format("{}: {}", file->FileName(), error.what()));
     }
+}
+
+std::map<std::string, std::string> GetLocalizationSection(ProjectType type, const std::string& section) {
+    const Engine::Json texts = GetLocalizationDictionary(type);
+    if (!texts.contains(section)) {
+        throw Engine::FormatError(
+            fmt::format("{}: there is no section \"{}\"", LocalizationFile(type)->FileName(), section));
+    }
+    return texts[section].get<std::map<std::string, std::string>>();
 }
 
 ProjectType CurrentProjectType() {
