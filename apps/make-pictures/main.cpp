@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Records.h"
 #include "engine/input/Input.h"
@@ -89,13 +90,14 @@ private:
 
 /// Draws the skins' previews into assets/GeneratedPalettes and the README's screenshots into docs/pictures.
 int main() {
-    const std::filesystem::path dataFolder =
-        std::filesystem::temp_directory_path() / ("zub-pictures-" + std::to_string(getpid()));
+    std::filesystem::path dataFolder;
     const bool made = Guarded({}, [&] {
+        dataFolder = Files::MakeScratchFolder("zub-pictures");
         Studio studio(dataFolder);
         studio.MakeSkinPreviews();
         studio.MakeScreenshots();
     });
-    std::filesystem::remove_all(dataFolder);
+    std::error_code ignored;
+    if (!dataFolder.empty()) std::filesystem::remove_all(dataFolder, ignored);
     return made ? EXIT_SUCCESS : EXIT_FAILURE;
 }
