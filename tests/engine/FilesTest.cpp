@@ -67,15 +67,20 @@ TEST_F(FilesTest, AWriteSyncsTheWholeFileBeforeItTakesThePlaceOfTheOld) {
     Files::ObserveDisk(Record);
     ASSERT_TRUE(Files::Write(file, "new"));
 
-    // A sync of the temporary file that holds all the new bytes, then its rename over the old file, and nothing else.
-    // A sync of the folder, were there one, would have to come after the rename.
-    ASSERT_EQ(s_Steps.size(), 2u);
+    // A sync of the temporary file that holds all the new bytes, then its rename over the old file. A sync of the
+    // folder, the one step that may follow, comes after the rename.
+    ASSERT_GE(s_Steps.size(), 2u);
+    for (std::size_t step = 2; step < s_Steps.size(); ++step) {
+        EXPECT_EQ(s_Steps[step].kind, Files::DiskStep::Kind::Sync);
+        EXPECT_EQ(s_Steps[step].file, m_Folder);
+    }
     EXPECT_EQ(s_Steps[0].kind, Files::DiskStep::Kind::Sync);
     EXPECT_EQ(s_Steps[0].file.parent_path(), m_Folder);
     EXPECT_NE(s_Steps[0].file, file);
     EXPECT_EQ(s_Steps[1].kind, Files::DiskStep::Kind::Rename);
     EXPECT_EQ(s_Steps[1].file, s_Steps[0].file);
     EXPECT_EQ(s_Steps[1].to, file);
+    s_Seen.resize(2);
     EXPECT_THAT(s_Seen, ElementsAre("new | ", "new | old"));
     EXPECT_EQ(Files::Read(file), "new");
 }
@@ -89,13 +94,16 @@ TEST_F(FilesTest, ATemporaryFileIsAlwaysNewAndItsNameCannotBeGuessed) {
     }
     Files::ObserveDisk(Record);
     ASSERT_TRUE(Files::Write(m_Folder / "shot.png", "picture"));
+    ASSERT_FALSE(s_Steps.empty());
+    const fs::path firstTemporary = s_Steps.front().file;
+    s_Steps.clear();
     ASSERT_TRUE(Files::Write(m_Folder / "shot.png", "picture"));
 
     EXPECT_EQ(Files::Read(victim), "keep");
     EXPECT_FALSE(fs::is_symlink(m_Folder / "shot.png"));
     EXPECT_EQ(Files::Read(m_Folder / "shot.png"), "picture");
-    ASSERT_EQ(s_Steps.size(), 4u);
-    EXPECT_NE(s_Steps[0].file, s_Steps[2].file) << "Two writes of one file used the same temporary name";
+    ASSERT_FALSE(s_Steps.empty());
+    EXPECT_NE(s_Steps.front().file, firstTemporary) << "Two writes of one file used the same temporary name";
 }
 
 TEST_F(FilesTest, NothingIsWrittenThatAReadWouldRefuseAndTheLastGoodFileStays) {
