@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace Bench {
@@ -41,7 +42,7 @@ constexpr Group GROUPS[] = {
 };
 
 bool RunInOwnProcess(const Group& group) {
-    s_DataFolder = std::filesystem::temp_directory_path() / fmt::format("zub-bench-{}", getpid());
+    if (!Engine::Guarded({}, [] { s_DataFolder = Engine::Files::MakeScratchFolder("zub-bench"); })) return false;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {

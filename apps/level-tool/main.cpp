@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "game/Register.h"
 #include "game/play/GameController.h"
@@ -47,9 +48,9 @@ void AddStyleOptions(CLI::App& command, Style& style) {
 }
 
 /// Returns false when a level is weak.
-bool Run(int argc, char** argv, const std::filesystem::path& scratch) {
+bool Run(int argc, char** argv, std::filesystem::path& scratch) {
     Workshop workshop{.jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u))};
-    Engine::RuntimeOptions options{.dataFolder = scratch, .language = "en", .headless = true};
+    Engine::RuntimeOptions options{.language = "en", .headless = true};
     std::vector<std::string> names;
     Style style{.error = 0.3f};
     int trials = 40;
@@ -99,6 +100,8 @@ bool Run(int argc, char** argv, const std::filesystem::path& scratch) {
     }
 
     workshop.levels = ChooseLevels(names);
+    // Only now, so that the help needs no temporary folder.
+    options.dataFolder = scratch = Engine::Files::MakeScratchFolder("zub-level-tool");
     Engine::Runtime runtime(options, tarnwick::ZUB::Modules());
     workshop.step = [&runtime] { runtime.Step(FRAME); };
     if (*verify) return Verify(workshop, style, trials);
@@ -114,9 +117,10 @@ bool Run(int argc, char** argv, const std::filesystem::path& scratch) {
 }  // namespace LevelTool
 
 int main(int argc, char** argv) {
-    const auto scratch = std::filesystem::temp_directory_path() / ("zub-level-tool-" + std::to_string(getpid()));
+    std::filesystem::path scratch;
     bool allHold = false;
     const bool succeeded = Engine::Guarded({}, [&] { allHold = LevelTool::Run(argc, argv, scratch); });
-    std::filesystem::remove_all(scratch);
+    std::error_code ignored;
+    if (!scratch.empty()) std::filesystem::remove_all(scratch, ignored);
     return succeeded && allHold ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -150,15 +150,16 @@ private:
 
 /// Draws the skins' previews into assets/GeneratedPalettes and the README's screenshots into docs/pictures.
 int main() {
-    const std::filesystem::path dataFolder =
-        std::filesystem::temp_directory_path() / ("zub-pictures-" + std::to_string(getpid()));
+    std::filesystem::path dataFolder;
     const bool made = Guarded({}, [&] {
+        dataFolder = Files::MakeScratchFolder("zub-pictures");
         Studio studio(dataFolder);
         const KeptPictures before({Application::AssetFolder() / "GeneratedPalettes", PicturesFolder()});
         studio.MakeSkinPreviews();
         studio.MakeScreenshots();
         before.Restore();
     });
-    std::filesystem::remove_all(dataFolder);
+    std::error_code ignored;
+    if (!dataFolder.empty()) std::filesystem::remove_all(dataFolder, ignored);
     return made ? EXIT_SUCCESS : EXIT_FAILURE;
 }
