@@ -1,8 +1,15 @@
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 #include <unistd.h>
 
 #include "engine/app/Application.h"
+#include "engine/app/Registry.h"
+#include "engine/core/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Component.h"
 #include "support/ChildProgram.h"
 
 namespace {
@@ -33,6 +40,15 @@ protected:
                                    });
     }
 
+    /// Every path under the folder, in order.
+    static std::vector<std::string> Listing(const std::filesystem::path& folder) {
+        std::vector<std::string> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            paths.push_back(entry.path().lexically_relative(folder));
+        std::ranges::sort(paths);
+        return paths;
+    }
+
     std::filesystem::path m_Folder;
 };
 
@@ -42,21 +58,56 @@ TEST_F(ProgramTest, WithoutADataFolderItSaysSoAndWritesNothing) {
         unsetenv("XDG_DATA_HOME");
     };
     const auto withHome = [this] { setenv("HOME", (m_Folder / "home").c_str(), 1); };
+    std::ofstream(m_Folder / "work/file") << "mine";
     const struct {
         std::vector<std::string> arguments;
         std::function<void()> environment;
         const char* said;
-    } cases[] = {{{}, withoutHome, "HOME"}, {{"--data-dir", ""}, withHome, "--data-dir"}};
+    } cases[] = {{{}, withoutHome, "HOME"},
+                 {{"--data-dir", ""}, withHome, "--data-dir"},
+                 // Folders that cannot be one, where a game would play without saving.
+                 {{"--data-dir", "file"}, withHome, "file"},
+                 {{"--data-dir", "file/data"}, withHome, "file/data"},
+                 {{"--data-dir", "/dev/null"}, withHome, "/dev/null"},
+                 {{"--data-dir", "/proc/self"}, withHome, "/proc/self"}};
     for (const auto& [arguments, environment, said] : cases) {
         SCOPED_TRACE(said);
         const Testing::ProgramEnd end = Run(arguments, environment);
         EXPECT_NE(end.status, 0);
         ASSERT_EQ(end.log.size(), 1u);
         EXPECT_THAT(Testing::MessagesOf(end, Log::Level::Error), ElementsAre(HasSubstr(said)));
-        EXPECT_TRUE(std::filesystem::is_empty(m_Folder / "work"));
+        EXPECT_THAT(Listing(m_Folder), ElementsAre("work", "work/file"));
     }
     // Given a folder, it runs.
     EXPECT_EQ(Run({"--data-dir", "data"}, withoutHome).status, 0);
+}
+
+/// Changes a preference and, before its frame has written it, sends the program the signal `s_Signal`.
+class Hangup : public Component {
+public:
+    static void Describe(Fields<Hangup>&) {}
+    static inline int s_Signal = 0;
+
+private:
+    void OnUpdate() override {
+        Preferences::SetString("last words", "kept");
+        std::raise(s_Signal);
+    }
+};
+
+TEST_F(ProgramTest, AQuitSignalEndsTheFrameAndTheProgramCleanly) {
+    Files::Write(m_Folder / "assets/Hangup.json", R"({"objects": [{"name": "Hangup", "components": {"Hangup": {}}}]})");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const std::filesystem::path data = m_Folder / ("data-" + std::to_string(signal));
+        const Testing::ProgramEnd end = Testing::RunInChild(
+            {.modules = {[](Registry& registry) { registry.AddComponent<Hangup>(); }},
+             .scene = "Hangup",
+             .extraAssetFolders = {m_Folder / "assets"}},
+            {"--headless", "--frames", "600", "--data-dir", data.string()}, [signal] { Hangup::s_Signal = signal; });
+        EXPECT_EQ(end.status, 0);
+        EXPECT_THAT(Files::Read(data / "prefs.json").value_or(""), HasSubstr("kept"));
+    }
 }
 
 }  // namespace
