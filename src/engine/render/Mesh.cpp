@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
@@ -76,6 +78,9 @@ template <class T>
 void Mesh::Replace(std::vector<T>& list, std::span<const T> values) {
     if (values.data() == list.data()) {
         list.resize(values.size());
+    } else if (std::ranges::equal(list, values)) {
+        // A mesh rewritten every frame to what it was keeps its version, so that a still picture is not drawn again.
+        return;
     } else {
         list.assign(values.begin(), values.end());
     }

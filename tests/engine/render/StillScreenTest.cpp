@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -76,6 +78,28 @@ TEST_F(StillScreen, IsNotDrawnForWhatAnOpaqueLayerOverItHides) {
     Get<Image>("Cover").SetColor(Color::Black().WithAlpha(0.9f));
     EXPECT_EQ(FramesDrawnIn(1), 1);
     EXPECT_THAT(PixelAt(Vec2(Screen::Size()) / 2.f), IsColor(Color{0.f, 0.1f, 0.f})) << "the box shows through";
+}
+
+TEST_F(StillScreen, IsNotDrawnForAMeshRewrittenEachFrameAsItWas) {
+    Object("Back").SetActive(false);
+    LoadObjects(R"([{"name": "Camera", "position": [0, 0, -10], "components": {"Camera": {"orthographicSize": 4.8}}},
+        {"name": "Mesh", "scale": [3, 3], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {}}}])");
+    Mesh& mesh = Get<MeshFilter>("Mesh").OwnMesh();
+    std::vector<Vec3> vertices = mesh.Vertices();
+    const std::vector<Color> colors(vertices.size(), Color::White());
+    const auto rewrite = [&] {
+        mesh.SetVertices(vertices);
+        mesh.SetColors(colors);
+    };
+    rewrite();
+    Step(3);
+
+    std::int64_t drawn = 0;
+    for (int frame = 0; frame < 10; ++frame) rewrite(), drawn += FramesDrawnIn(1);
+    EXPECT_EQ(drawn, 0);
+    vertices[0].x += 0.25f;
+    rewrite();
+    EXPECT_EQ(FramesDrawnIn(1), 1) << "a vertex moved";
 }
 
 TEST_F(StillScreen, IsDrawnAtOnceForATapAndInEveryFrameOfATween) {
