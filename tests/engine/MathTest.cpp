@@ -45,7 +45,10 @@ TEST(Gradient, BlendsBetweenItsNeighbouringKeys) {
     EXPECT_EQ(gradient.Evaluate(-1.f), Color::Red());
 }
 
-// Levels beyond the authored ones are chosen by seed, so these draws are part of what players have seen.
+// Levels beyond the authored ones are chosen by seed, so these draws are part of what players have seen. Worked out
+// apart from the program with the PCG32 step: state = state * 6364136223846793005 + 1442695040888963407 mod 2^64, and
+// a draw is ((old >> 18) ^ old) >> 27 cut to 32 bits and rotated right by old >> 59. Seed 42 is a step from state 0,
+// plus 42, and one more step. The second draw, 1795671209, maps to 4 + (1795671209 * 101 >> 32) = 46.
 TEST(Random, ASeedGivesTheSameDrawsEverywhere) {
     RandomGenerator generator(42);
     EXPECT_EQ(generator.Next(), 3270867926u);

@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "mobile/MobileTest.h"
 #include "mobile/ads/AdSettings.h"
 #include "mobile/analytics/AnalyticsPlatform.h"
@@ -133,6 +134,20 @@ TEST_F(AnalyticsTest, AfterARefusalNoBackendPassesAnEventOn) {
         EXPECT_THAT(Journal({{"call", call}}), IsEmpty());
     }
     EXPECT_EQ(Journal({{"call", "disableSharing"}}).size(), 1u);
+}
+
+TEST_F(AnalyticsTest, StartedByAGameBeforeThePlayerAnswersItWaitsForTheAnswer) {
+    QZAnalytics::Initialize();
+    QZAnalytics::LogEvent("before_the_answer");
+    RunFor(1.0);
+    EXPECT_FALSE(QZAnalytics::IsInitialized());
+    EXPECT_THAT(Journal(), IsEmpty());
+
+    Engine::Instantiate(Engine::Assets::LoadTemplate("mobile/consent/Welcome"));
+    TapObject("AcceptButton");
+    EXPECT_TRUE(QZAnalytics::IsInitialized());
+    QZAnalytics::LogEvent("after_the_answer");
+    EXPECT_THAT(LoggedEvents(), ElementsAre("session_start", "after_the_answer"));
 }
 
 TEST_F(AnalyticsTest, EventsWaitForTheAppEventsServiceInOrderAndKeepTheirValue) {

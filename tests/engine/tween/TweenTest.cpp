@@ -101,6 +101,44 @@ TEST_F(TweenTest, ASequencePlaysEveryPartInOrderEvenWithinOneFrame) {
     EXPECT_EQ(X(), 1.f);
 }
 
+TEST_F(TweenTest, AtTheGamesFrameRateEachPartStartsAndEndsOnTheFrameThatReachesItsTime) {
+    m_FrameTime = 1.0 / 60.0;
+    int frame = 0;
+    const auto noteFrame = [&](const char* what) {
+        return [&, what] { m_Notes.push_back(fmt::format("{} {}", frame, what)); };
+    };
+    const auto mover = [](const char* name) -> Ref<Transform> { return SceneObject::Create(name)->GetTransform(); };
+    const Ref<Transform> plain = mover("Plain"), delayed = mover("Delayed"), looped = mover("Looped"),
+                         sequenced = mover("Sequenced");
+    TweenMoveX(plain, 1.f, 0.5f).SetEase(Ease::Linear).OnComplete(noteFrame("plain ends"));
+    TweenMoveX(delayed, 1.f, 0.2f)
+        .SetDelay(0.3f)
+        .OnPlay(noteFrame("delayed starts"))
+        .OnComplete(noteFrame("delayed ends"));
+    TweenMoveX(looped, 1.f, 0.1f).SetLoops(3).OnComplete(noteFrame("looped ends"));
+    Sequence::Create(sequenced)
+        .Append(TweenMoveX(sequenced, 1.f, 0.25f).SetEase(Ease::Linear).OnComplete(noteFrame("first part ends")))
+        .AppendCallback(noteFrame("callback"))
+        .Append(TweenLocalMoveY(sequenced, 1.f, 0.25f).OnPlay(noteFrame("second part starts")))
+        .OnComplete(noteFrame("sequence ends"));
+
+    // At 60 frames a second, 0.25 s ends with frame 15, 0.1 s times 3 and 0.3 s with frame 18, 0.5 s with frame 30.
+    for (frame = 1; frame <= 30; ++frame) {
+        Step();
+        if (frame == 14) {
+            EXPECT_NEAR(sequenced->Position().x, 14.f / 15.f, 1e-4f);
+            EXPECT_EQ(sequenced->Position().y, 0.f);
+        }
+        if (frame == 29) {
+            EXPECT_NEAR(plain->Position().x, 29.f / 30.f, 1e-4f);
+        }
+    }
+    EXPECT_THAT(m_Notes, ElementsAre("15 first part ends", "15 callback", "15 second part starts", "18 delayed starts",
+                                     "18 looped ends", "30 plain ends", "30 delayed ends", "30 sequence ends"));
+    EXPECT_EQ(plain->Position().x, 1.f);
+    EXPECT_EQ(sequenced->Position(), Vec3(1.f, 1.f, 0.f));
+}
+
 TEST_F(TweenTest, EndsWhereItStandsWhenKilledAndSilentlyWithItsTarget) {
     SlideTo(10.f, 1.f).SetId("slide").OnComplete(Note("complete")).OnKill(Note("killed"));
     const Tween scale = TweenScale(m_Transform, 2.f, 1.f);

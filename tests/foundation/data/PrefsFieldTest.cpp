@@ -24,6 +24,10 @@ using namespace StringExtensions;
 using testing::HasSubstr;
 using PrefsFieldTest = Testing::FoundationTest;
 
+/// The names under which the profile's consent enum was stored.
+const std::string CONSENT_LIBRARY = "Kestrune.MobileToolkit, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+const std::string CONSENT_TYPE = "Kestrune.MobileToolkit.Common.MobileToolkitProfile+AskConsentBehaviour";
+
 /// As earlier installs stored them.
 std::vector<std::pair<StoredObject, std::string>> KnownStreams() {
     return {
@@ -45,15 +49,15 @@ std::vector<std::pair<StoredObject, std::string>> KnownStreams() {
         {ToDecimal("12.50"),
          "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uRGVjaW1hbAQAAAAFZmxhZ3MCaGkCbG8DbWlkAAAAAAgICAgAAAIAAAAA"
          "AOIEAAAAAAAACw=="},
-        {Debinarise(EnumPrefsField("AskA", Consent::Default).GetValueForCloud()),
+        {StoredEnum{CONSENT_LIBRARY, CONSENT_TYPE, 0},
          "AAEAAAD/////AQAAAAAAAAAMAgAAAE1LZXN0cnVuZS5Nb2JpbGVUb29sa2l0LCBWZXJzaW9uPTAuMC4wLjAsIEN1bHR1cmU9"
          "bmV1dHJhbCwgUHVibGljS2V5VG9rZW49bnVsbAUBAAAARktlc3RydW5lLk1vYmlsZVRvb2xraXQuQ29tbW9uLk1vYmlsZVRv"
          "b2xraXRQcm9maWxlK0Fza0NvbnNlbnRCZWhhdmlvdXIBAAAAB3ZhbHVlX18ACAIAAAAAAAAACw=="},
-        {Debinarise(EnumPrefsField("AskB", Consent::ShouldAsk).GetValueForCloud()),
+        {StoredEnum{CONSENT_LIBRARY, CONSENT_TYPE, 1},
          "AAEAAAD/////AQAAAAAAAAAMAgAAAE1LZXN0cnVuZS5Nb2JpbGVUb29sa2l0LCBWZXJzaW9uPTAuMC4wLjAsIEN1bHR1cmU9"
          "bmV1dHJhbCwgUHVibGljS2V5VG9rZW49bnVsbAUBAAAARktlc3RydW5lLk1vYmlsZVRvb2xraXQuQ29tbW9uLk1vYmlsZVRv"
          "b2xraXRQcm9maWxlK0Fza0NvbnNlbnRCZWhhdmlvdXIBAAAAB3ZhbHVlX18ACAIAAAABAAAACw=="},
-        {Debinarise(EnumPrefsField("Ask", Consent::HasAsked).GetValueForCloud()),
+        {StoredEnum{CONSENT_LIBRARY, CONSENT_TYPE, 2},
          "AAEAAAD/////AQAAAAAAAAAMAgAAAE1LZXN0cnVuZS5Nb2JpbGVUb29sa2l0LCBWZXJzaW9uPTAuMC4wLjAsIEN1bHR1cmU9"
          "bmV1dHJhbCwgUHVibGljS2V5VG9rZW49bnVsbAUBAAAARktlc3RydW5lLk1vYmlsZVRvb2xraXQuQ29tbW9uLk1vYmlsZVRv"
          "b2xraXRQcm9maWxlK0Fza0NvbnNlbnRCZWhhdmlvdXIBAAAAB3ZhbHVlX18ACAIAAAACAAAACw=="},
@@ -70,9 +74,40 @@ TEST_F(PrefsFieldTest, TheStoredFormMatchesByteForByteBothWays) {
         EXPECT_TRUE(Debinarise(text) == value) << text;
         EXPECT_EQ(Binarise(Debinarise(text)), text);
     }
+    // The field names its enum as the rows above do.
+    EXPECT_EQ(EnumPrefsField("Ask", Consent::HasAsked).GetValueForCloud(),
+              Binarise(StoredEnum{CONSENT_LIBRARY, CONSENT_TYPE, 2}));
     for (const StoredObject& value :
          {StoredObject(std::string(20000, 'x')), StoredObject(ToDecimal("-7922816251426433759354395.0331"))}) {
         EXPECT_TRUE(Debinarise(Binarise(value)) == value);
+    }
+}
+
+TEST_F(PrefsFieldTest, ATextsLengthTakesAnotherByteAtEachSeventhBit) {
+    const auto repeated = [](std::string_view unit, std::size_t bytes) {
+        std::string text;
+        while (text.size() < bytes) text += unit;
+        return text;
+    };
+    // The UTF-8 bytes counted in groups of 7 bits, lowest first, worked out by hand at each edge.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", {'\x00'}},
+        {repeated("abcdefg", 127).substr(0, 127), {'\x7F'}},
+        {repeated("abcdefg", 128).substr(0, 128), {'\x80', '\x01'}},
+        {repeated("\u00E9", 128), {'\x80', '\x01'}},
+        {repeated("abcdefg", 16383).substr(0, 16383), {'\xFF', '\x7F'}},
+        {repeated("abcdefg", 16384).substr(0, 16384), {'\x80', '\x80', '\x01'}},
+        {repeated("abcdefg", 2097151).substr(0, 2097151), {'\xFF', '\xFF', '\x7F'}},
+        {repeated("abcdefg", 2097152).substr(0, 2097152), {'\x80', '\x80', '\x80', '\x01'}},
+    };
+    const std::string header{'\x00', '\x01', '\x00', '\x00', '\x00', '\xFF', '\xFF', '\xFF', '\xFF',
+                             '\x01', '\x00', '\x00', '\x00', '\x00', '\x00', '\x00', '\x00'};
+    const std::string textRecord{'\x06', '\x01', '\x00', '\x00', '\x00'};
+    for (const auto& [text, prefix] : cases) {
+        SCOPED_TRACE(text.size());
+        const std::string stream = header + textRecord + prefix + text + '\x0B';
+        EXPECT_TRUE(Base64::Decode(Binarise(text)) == stream);
+        EXPECT_TRUE(Debinarise(Base64::Encode(stream)) == StoredObject(text));
     }
 }
 
@@ -115,17 +150,15 @@ TEST_F(PrefsFieldTest, AValueOfAnotherTypeIsReportedAndKeptUntilItIsMigrated) {
 }
 
 TEST_F(PrefsFieldTest, AnEnumLoadsOnlyUnderItsOwnLibraryAndTypeName) {
-    const std::string library = "Kestrune.MobileToolkit, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-    const std::string typeName = "Kestrune.MobileToolkit.Common.MobileToolkitProfile+AskConsentBehaviour";
     const struct {
         StoredEnum stored;
         Consent loaded;
     } cases[] = {
-        {{library, typeName, 2}, Consent::HasAsked},
-        {{"Kestrune.Templates, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", typeName, 2},
+        {{CONSENT_LIBRARY, CONSENT_TYPE, 2}, Consent::HasAsked},
+        {{"Kestrune.Templates, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", CONSENT_TYPE, 2},
          Consent::ShouldAsk},
-        {{"Kestrune.MobileToolkit", typeName, 2}, Consent::ShouldAsk},
-        {{library, "Kestrune.MobileToolkit.Common.MobileToolkitProfile+Other", 2}, Consent::ShouldAsk},
+        {{"Kestrune.MobileToolkit", CONSENT_TYPE, 2}, Consent::ShouldAsk},
+        {{CONSENT_LIBRARY, "Kestrune.MobileToolkit.Common.MobileToolkitProfile+Other", 2}, Consent::ShouldAsk},
     };
     for (const auto& [stored, loaded] : cases) {
         SCOPED_TRACE(stored.library + " " + stored.typeName);

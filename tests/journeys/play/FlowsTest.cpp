@@ -1,3 +1,6 @@
+#include <numeric>
+#include <set>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -267,6 +270,21 @@ TEST_F(Flows, AKeyIsPickedUpOnceAndProgressSurvivesARestart) {
     Launch();
     EXPECT_TRUE(LevelNumber() == 13 && Player().Keys == 1 && Player().CanSpawnNewKey);
     EXPECT_FALSE(Scene::FindComponent<CollectibleKey>());
+}
+
+TEST_F(Flows, KeysLieOnNormalLevelsAboveTenWhoseNumberEndsInTwoFiveOrEight) {
+    std::vector<int> levels(30);
+    std::iota(levels.begin(), levels.end(), 1);
+    levels.insert(levels.end(), {101, 102, 104, 105, 107, 108, 110, 998, 1000, 1002, 1005, 1009, 100015});
+    const std::set<int> withKey = {12, 15, 18, 22, 25, 28, 102, 105, 108, 998, 1002, 1005, 100015};
+
+    Launch(PlayerData{.Level = 1});
+    auto& controller = *Scene::FindComponent<GameController>();
+    for (const int level : levels) {
+        controller.LoadLevel(level, false);
+        Step(2);
+        EXPECT_EQ(static_cast<bool>(Scene::FindComponent<CollectibleKey>()), withKey.contains(level)) << level;
+    }
 }
 
 TEST_F(Flows, ALevelPastTheLastIsTheSameMirroredOneAtEveryTry) {

@@ -83,24 +83,33 @@ TEST_F(SoundEngineTest, ADedicatedSourceLivesUntilItHasEnded) {
 using HapticsSwitchTest = Testing::PresentationTest;
 
 TEST_F(HapticsSwitchTest, OnlyTheManagerFallsBackToAPlainVibration) {
-    std::string felt;
-    const auto played = Haptics::OnPlayed.SubscribeScoped([&](HapticType type) { felt += std::to_string(int(type)); });
-    const auto vibrated = Haptics::OnVibrated.SubscribeScoped([&](float) { felt += "v"; });
+    struct Felt {
+        std::vector<HapticType> played;
+        int vibrations = 0;
+    } felt;
+    const auto played = Haptics::OnPlayed.SubscribeScoped([&](HapticType type) { felt.played.push_back(type); });
+    const auto vibrated = Haptics::OnVibrated.SubscribeScoped([&](float) { ++felt.vibrations; });
     LoadObjects(R"([{"components": {"HapticsManager": {}}}])");
     const auto tryAll = [&] {
         HapticsEngine::LightImpact();
         HapticsManager::Instance()->Haptics(HapticType::Success);
         HapticsManager::Instance()->Haptics(HapticType::None);
-        return std::exchange(felt, "");
+        return std::exchange(felt, {});
     };
 
-    EXPECT_EQ(tryAll(), "41");
+    const Felt supported = tryAll();
+    EXPECT_THAT(supported.played, testing::ElementsAre(HapticType::LightImpact, HapticType::Success));
+    EXPECT_EQ(supported.vibrations, 0);
     Haptics::SimulateSupport(false);
-    EXPECT_EQ(tryAll(), "v");
+    const Felt unsupported = tryAll();
+    EXPECT_THAT(unsupported.played, testing::IsEmpty());
+    EXPECT_EQ(unsupported.vibrations, 1);
     Haptics::SimulateSupport(true);
     HapticsEngine::EnableHaptics(false);
     HapticsManager::SetHapticsEnabled(false);
-    EXPECT_EQ(tryAll(), "");
+    const Felt switchedOff = tryAll();
+    EXPECT_THAT(switchedOff.played, testing::IsEmpty());
+    EXPECT_EQ(switchedOff.vibrations, 0);
 }
 
 }  // namespace

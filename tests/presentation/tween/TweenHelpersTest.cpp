@@ -93,14 +93,25 @@ TEST_F(TweenHelpersTest, InASequenceThePanelLeavesOnlyWhenItsTurnComes) {
 }
 
 TEST_F(TweenHelpersTest, PopsAndShadowFades) {
+    // The standard out-back ease with its usual overshoot of 1.70158: above 1 from about 37 % of its time on.
+    const auto outBack = [](float t) {
+        const float s = 1.70158f, u = t - 1.f;
+        return 1.f + (s + 1.f) * u * u * u + s * u * u;
+    };
     RectTransform& panel = LoadPanel();
+    Shadow& shadow = Get<Shadow>("Panel");
     TweenPresets::DOPreset_ScaleUp_Elastic(panel);
-    DOColor(Get<Shadow>("Panel"), Color::Red(), 0.3f).SetEase(Ease::OutBack);
+    DOColor(shadow, Color::Red(), 0.3f).SetEase(Ease::OutBack);
     Step();
     EXPECT_TRUE(panel.Object().ActiveSelf());
     EXPECT_LT(panel.LocalScale().x, 0.5f);
-    RunFor(0.2);
-    EXPECT_EQ(Get<Shadow>("Panel").EffectColor(), Color::Red());
+    Step(2);
+    EXPECT_NEAR(shadow.EffectColor().r, outBack(3.f / 18.f), 1e-3f);
+    EXPECT_EQ(shadow.EffectColor().g, 0.f);
+    // Past the target the blend is held at it, so the shadow never turns redder than red.
+    Step(12);
+    ASSERT_GT(outBack(15.f / 18.f), 1.f);
+    EXPECT_EQ(shadow.EffectColor(), Color::Red());
     RunFor(0.45);
     EXPECT_EQ(panel.LocalScale(), Vec3(1.f));
 

@@ -17,6 +17,11 @@ MATCHER_P3(IsAt, x, y, z, "") {
     return glm::distance(arg, Vec3(x, y, z)) < 1e-3f;
 }
 
+MATCHER_P(IsTurnedTo, degrees, "") {
+    *result_listener << arg.x << ", " << arg.y << ", " << arg.z;
+    return glm::distance(arg, degrees) < 1e-2f;
+}
+
 class LevelBuilderTest : public Testing::EngineTest {
 protected:
     LevelBuilderTest() : EngineTest(Kestrune::Templates::Modules()) {}
@@ -151,6 +156,45 @@ TEST_F(LevelBuilderTest, RandomizersTurnSwapAndMirror) {
     Randomize(mirror + R"(, "m_KeepPositiveWorldScale": false)", props);
     EXPECT_THAT(Place("Sign").WorldScale(), IsAt(-1, 1, 1));
     EXPECT_THAT(Place("Wall").WorldScale(), IsAt(1, 1, 1));
+}
+
+TEST_F(LevelBuilderTest, TheSwapAndTheMirrorTakeOnlyTheAxesThatTheirFlagsSelect) {
+    const char* props = R"({"name": "a", "position": [1, 2, 3], "rotation": [10, 20, 30]},
+                           {"name": "b", "position": [4, 5, 6], "rotation": [40, 50, 60]})";
+    // Two objects always swap; each takes the other's value on the selected axes only.
+    const struct {
+        const char* positions;
+        const char* rotations;
+        Vec3 aAt, aTurned, bAt, bTurned;
+    } swaps[] = {
+        {"true, true, false, false", "true, false, true, false", {4, 2, 3}, {10, 50, 30}, {1, 5, 6}, {40, 20, 60}},
+        {"true, false, true, false", "true, false, false, true", {1, 5, 3}, {10, 20, 60}, {4, 2, 6}, {40, 50, 30}},
+        {"true, false, false, true", "true, true, false, false", {1, 2, 6}, {40, 20, 30}, {4, 5, 3}, {10, 50, 60}},
+        {"false, true, true, true", "true, false, false, true", {1, 2, 3}, {10, 20, 60}, {4, 5, 6}, {40, 50, 30}},
+        {"true, false, true, false", "false, true, true, true", {1, 5, 3}, {10, 20, 30}, {4, 2, 6}, {40, 50, 60}},
+    };
+    for (const auto& c : swaps) {
+        SCOPED_TRACE(fmt::format("positions {}, rotations {}", c.positions, c.rotations));
+        Randomize(fmt::format(R"("m_Randomization": "Inverse", "m_UsePositions": [{}], "m_UseRotations": [{}],
+                                 "m_ObjectsToRandomize": ["a", "b"])",
+                              c.positions, c.rotations),
+                  props);
+        EXPECT_THAT(Place("a").LocalPosition(), IsAt(c.aAt.x, c.aAt.y, c.aAt.z));
+        EXPECT_THAT(Place("b").LocalPosition(), IsAt(c.bAt.x, c.bAt.y, c.bAt.z));
+        EXPECT_THAT(Place("a").LocalEulerAngles(), IsTurnedTo(c.aTurned));
+        EXPECT_THAT(Place("b").LocalEulerAngles(), IsTurnedTo(c.bTurned));
+    }
+
+    const std::pair<const char*, Vec3> mirrors[] = {{"true, true, false, false", {-2, 3, 4}},
+                                                    {"true, false, true, false", {2, -3, 4}},
+                                                    {"true, false, false, true", {2, 3, -4}}};
+    for (const auto& [flags, scale] : mirrors) {
+        Randomize(
+            fmt::format(R"("m_Randomization": "NegativeScale", "m_UseScale": [{}], "m_ObjectsToRandomize": ["a"])",
+                        flags),
+            R"({"name": "a", "scale": [2, 3, 4]})");
+        EXPECT_THAT(Place("a").LocalScale(), IsAt(scale.x, scale.y, scale.z)) << flags;
+    }
 }
 
 TEST_F(LevelBuilderTest, TheActivityRandomizerGoesByTheNumberOfItsObjects) {
