@@ -50,9 +50,12 @@ void MeasureProgram() {
     Preferences::SetString(PlayerData::PREFS_KEY,
                            ToXml(PlayerData{.Level = 104, .EquippedPalette = "04_Ocean"}, "PlayerData"));
     Preferences::Save();
+    // The game runs on a folder of its own, since this runtime holds its data folder.
+    const std::filesystem::path ordinary = Application::DataFolder() / "game";
+    Files::Write(ordinary / "prefs.json", Files::Read(Application::DataFolder() / "prefs.json").value_or("{}"));
 
-    const auto game = [](const char* frames) {
-        return Run({"zub", "--size", "540x960", "--data-dir", Application::DataFolder(), "--frames", frames});
+    const auto game = [&](const char* frames) {
+        return Run({"zub", "--size", "540x960", "--data-dir", ordinary, "--frames", frames});
     };
     ReportRatio(
         "Start, first frame and exit, against a bare window", [&] { game("1"); }, [] { Run({"bare-window"}); }, 3.0);
@@ -62,7 +65,7 @@ void MeasureProgram() {
 
     // A store that has grown large, over years of play or by a hand from outside, must not hold up the start.
     const std::filesystem::path large = Application::DataFolder() / "large";
-    std::string store = Files::Read(Application::DataFolder() / "prefs.json").value_or("{}");
+    std::string store = Files::Read(ordinary / "prefs.json").value_or("{}");
     std::string members;
     for (int key = 0; key < 80'000; ++key) members += fmt::format("\n    \"key{}\": {},", key, key);
     store.insert(store.find('{') + 1, members);
@@ -71,8 +74,8 @@ void MeasureProgram() {
         Run({"zub", "--size", "540x960", "--data-dir", folder, "--frames", "1"});
     };
     ReportRatio(
-        "Start with a store of 80,000 keys, against an ordinary start", [&] { start(large); },
-        [&] { start(Application::DataFolder()); }, 3.0);
+        "Start with a store of 80,000 keys, against an ordinary start", [&] { start(large); }, [&] { start(ordinary); },
+        3.0);
 }
 
 }  // namespace Bench

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/authoring/Playtest.h"
@@ -22,8 +23,11 @@ struct Workshop {
     }
 };
 
-/// Plays each level `trials` times, and as often mirrored where the game mirrors it, and prints the figures.
-void Verify(const Workshop& workshop, tarnwick::ZUB::Authoring::Style style, int trials);
+/// Plays each level `trials` times, and as often mirrored where the game mirrors it, and prints the figures. Returns
+/// false when a level is weak.
+bool Verify(const Workshop& workshop, tarnwick::ZUB::Authoring::Style style, int trials);
+/// What the report of `Verify` means, for its help.
+std::string VerifyReportHelp();
 
 /// Writes a new file into `folder` for each level that has a recipe: the first proposal that plays well enough in
 /// `trials` trials and repeats no other level.

@@ -51,7 +51,9 @@ std::vector<Outcome> ReadOutcomes(const std::string& text) {
     return outcomes;
 }
 
-void PrintReport(const std::vector<Run>& runs, bool careless) {
+/// Returns whether every run holds.
+bool PrintReport(const std::vector<Run>& runs, bool careless) {
+    bool allHold = true;
     std::vector<Outcome> all;
     for (const Run& run : runs) {
         const auto won = std::ranges::count_if(run.outcomes, &Outcome::Won);
@@ -61,6 +63,7 @@ void PrintReport(const std::vector<Run>& runs, bool careless) {
         if (tangled + undecided > 0 || (careless ? share > LUCKY_SHARE : share < WEAK_SHARE)) {
             fmt::print("weak: {}: {} won, {} undecided and {} tangled in {} trials\n", run.Name(), won, undecided,
                        tangled, run.outcomes.size());
+            allHold = false;
         }
         all.insert(all.end(), run.outcomes.begin(), run.outcomes.end());
     }
@@ -73,11 +76,23 @@ void PrintReport(const std::vector<Run>& runs, bool careless) {
                std::ranges::count(all, Level::VictoryState::CantDecide, &Outcome::verdict),
                std::ranges::count_if(all, &Outcome::tangled));
     fmt::print("won {} of {}\n", std::ranges::count_if(all, &Outcome::Won), all.size());
+    return allHold;
 }
 
 }  // namespace
 
-void Verify(const Workshop& workshop, Style style, int trials) {
+std::string VerifyReportHelp() {
+    return fmt::format(
+        "A level is weak when a right solution wins less than {:.0f} % of its trials (careless play: more than {:.0f} "
+        "%),\n"
+        "or when a trial ends undecided or tangled:\n"
+        "  undecided  the pieces never came to rest after the last drop, so the game gave no verdict\n"
+        "  tangled    at the end, a piece lay folded over itself, or partly inside another\n"
+        "The exit status is 0 only when no level is weak.",
+        WEAK_SHARE * 100.0, LUCKY_SHARE * 100.0);
+}
+
+bool Verify(const Workshop& workshop, Style style, int trials) {
     std::vector<Run> runs;
     for (const LevelId& id : workshop.levels) {
         runs.push_back({id, false});
@@ -90,7 +105,7 @@ void Verify(const Workshop& workshop, Style style, int trials) {
         [&](int index, const std::string& text) {
             runs[static_cast<std::size_t>(index)].outcomes = ReadOutcomes(text);
         });
-    PrintReport(runs, style.solution == Style::Solution::Careless);
+    return PrintReport(runs, style.solution == Style::Solution::Careless);
 }
 
 }  // namespace LevelTool

@@ -3,14 +3,17 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "Commands.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "game/Register.h"
+#include "game/play/GameController.h"
 
 namespace LevelTool {
 namespace {
@@ -44,9 +47,10 @@ void AddStyleOptions(CLI::App& command, Style& style) {
         ->excludes(careless);
 }
 
-void Run(int argc, char** argv, const std::filesystem::path& scratch) {
+/// Returns false when a level is weak.
+bool Run(int argc, char** argv, std::filesystem::path& scratch) {
     Workshop workshop{.jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u))};
-    Engine::RuntimeOptions options{.dataFolder = scratch, .language = "en", .headless = true};
+    Engine::RuntimeOptions options{.language = "en", .headless = true};
     std::vector<std::string> names;
     Style style{.error = 0.3f};
     int trials = 40;
@@ -63,7 +67,13 @@ void Run(int argc, char** argv, const std::filesystem::path& scratch) {
     // Before any option is added, since the setting is copied into each option as it is made.
     for (CLI::App* command : {verify, propose, sheet}) command->option_defaults()->always_capture_default();
 
-    verify->add_option("--trials", trials, "For each level, and again mirrored")->check(CLI::Range(1, 100'000));
+    verify->footer(VerifyReportHelp());
+    verify
+        ->add_option("--trials", trials,
+                     fmt::format("For each level, and as many again mirrored for the normal levels from Level_{} on, "
+                                 "which the game also shows mirrored",
+                                 tarnwick::ZUB::GameController::FIRST_SUBSTITUTE))
+        ->check(CLI::Range(1, 100'000));
     AddStyleOptions(*verify, style);
     propose->add_option("--recipes", recipes, "The kind of each level")->required()->check(CLI::ExistingFile);
     propose->add_option("--out", output, "The folder to write to (default: the game's levels)");
@@ -74,7 +84,8 @@ void Run(int argc, char** argv, const std::filesystem::path& scratch) {
     sheet->add_option("--tile-width", tileWidth, "In pixels")->check(CLI::Range(18, 540));
     for (CLI::App* command : {verify, propose, sheet}) {
         command->add_option("levels", names, "Such as Level_12 or Challenge_3; without any, all");
-        command->add_option("--seed", workshop.seed);
+        command->add_option("--seed", workshop.seed,
+                            "Where each level's random draws start; the same seed draws the same again");
         command->add_option("--jobs", workshop.jobs, "Processes at a time")->check(CLI::PositiveNumber);
         command
             ->add_option("--assets", options.extraAssetFolders, "A folder whose files hide the game's, to try a change")
@@ -85,26 +96,31 @@ void Run(int argc, char** argv, const std::filesystem::path& scratch) {
         app.parse(argc, argv);
     } catch (const CLI::Success& help) {
         app.exit(help);
-        return;
+        return true;
     }
 
     workshop.levels = ChooseLevels(names);
+    // Only now, so that the help needs no temporary folder.
+    options.dataFolder = scratch = Engine::Files::MakeScratchFolder("zub-level-tool");
     Engine::Runtime runtime(options, tarnwick::ZUB::Modules());
     workshop.step = [&runtime] { runtime.Step(FRAME); };
-    if (*verify) Verify(workshop, style, trials);
+    if (*verify) return Verify(workshop, style, trials);
     if (*propose) {
         Propose(workshop, recipes, output.empty() ? Engine::Application::AssetFolder() / "game/levels" : output,
                 trials);
     }
     if (*sheet) DrawSheet(workshop, output, solved ? std::optional(style) : std::nullopt, tileWidth);
+    return true;
 }
 
 }  // namespace
 }  // namespace LevelTool
 
 int main(int argc, char** argv) {
-    const auto scratch = std::filesystem::temp_directory_path() / ("zub-level-tool-" + std::to_string(getpid()));
-    const bool succeeded = Engine::Guarded({}, [&] { LevelTool::Run(argc, argv, scratch); });
-    std::filesystem::remove_all(scratch);
-    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+    std::filesystem::path scratch;
+    bool allHold = false;
+    const bool succeeded = Engine::Guarded({}, [&] { allHold = LevelTool::Run(argc, argv, scratch); });
+    std::error_code ignored;
+    if (!scratch.empty()) std::filesystem::remove_all(scratch, ignored);
+    return succeeded && allHold ? EXIT_SUCCESS : EXIT_FAILURE;
 }

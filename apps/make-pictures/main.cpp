@@ -1,16 +1,22 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Records.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PictureFile.h"
 #include "engine/scene/Scene.h"
 #include "game/Register.h"
 #include "game/authoring/AutoPlayer.h"
@@ -27,6 +33,61 @@ using namespace tarnwick::ZUB;
 constexpr Vec2i PREVIEW_SIZE{384, 384};
 constexpr Vec2i SCREENSHOT_SIZE{432, 768};
 constexpr double FRAME = 1.0 / 60.0;
+
+/// The README's screenshots.
+std::filesystem::path PicturesFolder() {
+    return Application::AssetFolder().parent_path() / "docs/pictures";
+}
+
+/// The software renderer rounds a few pixels differently from one machine to another, by 1/255 a channel. A picture
+/// drawn again that differs from its file by no more than that keeps the file's bytes, so that drawing an unchanged
+/// checkout changes no file, on whatever machine it is drawn.
+class KeptPictures {
+public:
+    /// Remembers the PNG files of these folders as they are now. A folder may be missing.
+    explicit KeptPictures(const std::vector<std::filesystem::path>& folders) {
+        for (const std::filesystem::path& folder : folders) {
+            std::error_code missing;
+            for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, missing)) {
+                if (entry.path().extension() != ".png") continue;
+                std::optional<Bitmap> pixels;
+                if (Guarded({}, [&] { pixels = Decode(entry.path()); })) {
+                    m_Pictures.push_back({entry.path(), *Files::Read(entry.path()), std::move(*pixels)});
+                }
+            }
+        }
+    }
+
+    /// Gives its old bytes back to each picture that has been drawn again within rounding of them.
+    void Restore() const {
+        for (const Picture& picture : m_Pictures) {
+            const std::optional<std::string> bytes = Files::Read(picture.file);
+            if (!bytes || *bytes == picture.bytes || !IsWithinRounding(Decode(picture.file), picture.pixels)) continue;
+            Files::Write(picture.file, picture.bytes);
+        }
+    }
+
+private:
+    struct Picture {
+        std::filesystem::path file;
+        std::string bytes;
+        Bitmap pixels;
+    };
+
+    static Bitmap Decode(const std::filesystem::path& file) {
+        const PictureFile picture(AssetFile{file.filename().string(), file});
+        return picture.Decode(picture.Size());
+    }
+
+    static bool IsWithinRounding(const Bitmap& drawn, const Bitmap& kept) {
+        const auto near = [](Color32 a, Color32 b) {
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <= 1;
+        };
+        return drawn.size == kept.size && std::ranges::equal(drawn.pixels, kept.pixels, near);
+    }
+
+    std::vector<Picture> m_Pictures;
+};
 
 class Studio {
 public:
@@ -78,8 +139,8 @@ private:
     }
 
     static void Save(const std::string& name) {
-        const std::filesystem::path file = Application::AssetFolder().parent_path() / "docs/pictures" / (name + ".png");
-        if (!Graphics::SaveScreenshot(file)) throw FileError("The pictures are incomplete");
+        if (!Graphics::SaveScreenshot(PicturesFolder() / (name + ".png")))
+            throw FileError("The pictures are incomplete");
     }
 
     Runtime m_Runtime;
@@ -89,13 +150,16 @@ private:
 
 /// Draws the skins' previews into assets/GeneratedPalettes and the README's screenshots into docs/pictures.
 int main() {
-    const std::filesystem::path dataFolder =
-        std::filesystem::temp_directory_path() / ("zub-pictures-" + std::to_string(getpid()));
+    std::filesystem::path dataFolder;
     const bool made = Guarded({}, [&] {
+        dataFolder = Files::MakeScratchFolder("zub-pictures");
         Studio studio(dataFolder);
+        const KeptPictures before({Application::AssetFolder() / "GeneratedPalettes", PicturesFolder()});
         studio.MakeSkinPreviews();
         studio.MakeScreenshots();
+        before.Restore();
     });
-    std::filesystem::remove_all(dataFolder);
+    std::error_code ignored;
+    if (!dataFolder.empty()) std::filesystem::remove_all(dataFolder, ignored);
     return made ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,6 +1,6 @@
 #include <csignal>
+#include <set>
 
-#include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,17 +93,46 @@ TEST_F(PreferencesTest, AFailedSaveIsTriedAgainAtQuit) {
     EXPECT_THAT(Files::Read(m_File).value_or(""), HasSubstr("\"level\": 6"));
 }
 
-TEST_F(PreferencesTest, AStartRemovesTheTemporaryFilesOfEndedRunsOnly) {
-    const pid_t ended = fork();
-    if (ended == 0) std::_Exit(0);
-    waitpid(ended, nullptr, 0);
-    const auto left = m_Options.dataFolder / fmt::format(".prefs.json.{}.tmp", ended);
-    const auto running = m_Options.dataFolder / fmt::format(".prefs.json.{}.tmp", getppid());
-    Files::Write(left, "{\"lev");
-    Files::Write(running, "{\"lev");
+TEST_F(PreferencesTest, AStartRemovesWhatKilledWritesLeftAndNothingElse) {
+    // prefs.json leads to a save elsewhere, beside which a write of it makes its temporary file.
+    const std::filesystem::path data = m_Options.dataFolder, elsewhere = data.parent_path() / "elsewhere";
+    Files::Write(elsewhere / "real.json", "{\"level\": 45}");
+    std::filesystem::create_symlink(elsewhere / "real.json", data / "prefs.json");
+    // Files of others, some of the form that temporary files once had.
+    for (const auto& folder : {data, elsewhere}) {
+        for (const char* name : {".backup.2024.tmp", ".config.20251231.tmp", ".notes.txt.3999993.tmp", ".3999993.tmp",
+                                 ".real.json.3999993.tmp", ".prefs.json.tmp", "notes.json.partial"}) {
+            Files::Write(folder / name, "kept");
+        }
+    }
+    const auto names = [](const std::filesystem::path& folder) {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+        return names;
+    };
+    const auto before = names(data), beforeElsewhere = names(elsewhere);
+
+    // Each write is killed once its temporary file is whole, as it is synced.
+    for (const char* file : {"prefs.json", "notes.json"}) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            Files::ObserveDisk([](const Files::DiskStep& step) {
+                if (step.kind == Files::DiskStep::Kind::Sync) std::_Exit(0);
+            });
+            Files::Write(data / file, "{\"level\": 46}");
+            std::_Exit(1);
+        }
+        int status = -1;
+        waitpid(writer, &status, 0);
+        ASSERT_EQ(status, 0) << file;
+    }
+    ASSERT_EQ(names(data).size(), before.size() + 1);
+    ASSERT_EQ(names(elsewhere).size(), beforeElsewhere.size() + 1);
+
     Start();
-    EXPECT_FALSE(std::filesystem::exists(left));
-    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_EQ(names(data), before);
+    EXPECT_EQ(names(elsewhere), beforeElsewhere);
+    EXPECT_EQ(Preferences::GetInt("level"), 45);
 }
 
 TEST(Files, ANameFromOutsideCannotLeaveItsFolder) {

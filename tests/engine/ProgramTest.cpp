@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include <unistd.h>
 
@@ -33,6 +35,15 @@ protected:
                                    });
     }
 
+    /// Every path under the folder, in order.
+    static std::vector<std::string> Listing(const std::filesystem::path& folder) {
+        std::vector<std::string> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            paths.push_back(entry.path().lexically_relative(folder));
+        std::ranges::sort(paths);
+        return paths;
+    }
+
     std::filesystem::path m_Folder;
 };
 
@@ -42,18 +53,25 @@ TEST_F(ProgramTest, WithoutADataFolderItSaysSoAndWritesNothing) {
         unsetenv("XDG_DATA_HOME");
     };
     const auto withHome = [this] { setenv("HOME", (m_Folder / "home").c_str(), 1); };
+    std::ofstream(m_Folder / "work/file") << "mine";
     const struct {
         std::vector<std::string> arguments;
         std::function<void()> environment;
         const char* said;
-    } cases[] = {{{}, withoutHome, "HOME"}, {{"--data-dir", ""}, withHome, "--data-dir"}};
+    } cases[] = {{{}, withoutHome, "HOME"},
+                 {{"--data-dir", ""}, withHome, "--data-dir"},
+                 // Folders that cannot be one, where a game would play without saving.
+                 {{"--data-dir", "file"}, withHome, "file"},
+                 {{"--data-dir", "file/data"}, withHome, "file/data"},
+                 {{"--data-dir", "/dev/null"}, withHome, "/dev/null"},
+                 {{"--data-dir", "/proc/self"}, withHome, "/proc/self"}};
     for (const auto& [arguments, environment, said] : cases) {
         SCOPED_TRACE(said);
         const Testing::ProgramEnd end = Run(arguments, environment);
         EXPECT_NE(end.status, 0);
         ASSERT_EQ(end.log.size(), 1u);
         EXPECT_THAT(Testing::MessagesOf(end, Log::Level::Error), ElementsAre(HasSubstr(said)));
-        EXPECT_TRUE(std::filesystem::is_empty(m_Folder / "work"));
+        EXPECT_THAT(Listing(m_Folder), ElementsAre("work", "work/file"));
     }
     // Given a folder, it runs.
     EXPECT_EQ(Run({"--data-dir", "data"}, withoutHome).status, 0);

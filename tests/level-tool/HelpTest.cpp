@@ -1,25 +1,36 @@
 #include <array>
 #include <cstdio>
-#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace {
 
 using testing::IsEmpty;
 
-/// What the program prints for these arguments.
-std::string Output(const std::string& arguments) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((LEVEL_TOOL " " + arguments + " 2>&1").c_str(), "r"),
-                                                     pclose);
+struct End {
     std::string output;
+    int status = -1;
+};
+
+/// Runs the program with these arguments, and tells what it printed and its exit status.
+End RunTool(const std::string& arguments) {
+    FILE* pipe = popen((LEVEL_TOOL " " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) return {};
+    End end;
     std::array<char, 4096> buffer{};
-    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
-    return output;
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) end.output += buffer.data();
+    const int status = pclose(pipe);
+    if (WIFEXITED(status)) end.status = WEXITSTATUS(status);
+    return end;
+}
+
+std::string Output(const std::string& arguments) {
+    return RunTool(arguments).output;
 }
 
 TEST(LevelTool, EveryOptionOfEveryCommandThatTakesAValueShowsItsDefault) {
@@ -38,6 +49,43 @@ TEST(LevelTool, EveryOptionOfEveryCommandThatTakesAValueShowsItsDefault) {
     }
     EXPECT_THAT(Output("verify --help"), testing::ContainsRegex("--trials INT[^\n]*=40\n"));
     EXPECT_THAT(Output("sheet --help"), testing::ContainsRegex("--tile-width INT[^\n]*=180\n"));
+}
+
+TEST(LevelTool, EveryOptionOfEveryCommandSaysWhatItIsFor) {
+    // The help gives an option's names and kind in 30 columns, and its text after them or alone on the next line.
+    const std::string indent(30, ' ');
+    const auto hasText = [&](const std::string& line) {
+        return line.size() > indent.size() && line.find_first_not_of(' ', indent.size() - 2) == indent.size();
+    };
+    for (const char* command : {"verify", "propose", "sheet"}) {
+        std::vector<std::string> lines;
+        std::istringstream help(Output(std::string(command) + " --help"));
+        for (std::string line; std::getline(help, line);) lines.push_back(line);
+        lines.emplace_back();
+        std::vector<std::string> bare;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            const bool textBelow = lines[i + 1].starts_with(indent) && hasText(lines[i + 1]);
+            if (lines[i].starts_with("  -") && !hasText(lines[i]) && !textBelow) bare.push_back(lines[i]);
+        }
+        EXPECT_THAT(bare, IsEmpty()) << command;
+    }
+}
+
+TEST(LevelTool, VerifySaysWhatItsReportMeansAndWhichLevelsItPlaysMirrored) {
+    const std::string help = Output("verify --help");
+    EXPECT_THAT(help, testing::ContainsRegex("\n +undecided +[a-z]"));
+    EXPECT_THAT(help, testing::ContainsRegex("\n +tangled +[a-z]"));
+    EXPECT_THAT(help, testing::ContainsRegex("--trials [^\n]*\n[^\n]*mirrored for the normal levels from Level_4 on"));
+}
+
+TEST(LevelTool, VerifyFailsWhenALevelIsWeakAndSucceedsWhenAllHold) {
+    const End weak = RunTool("verify --error 3 --trials 2 --jobs 1 Level_20");
+    EXPECT_THAT(weak.output, testing::HasSubstr("weak: Level_20"));
+    EXPECT_EQ(weak.status, EXIT_FAILURE);
+
+    const End holds = RunTool("verify --error 0 --trials 1 --jobs 1 Level_1");
+    EXPECT_THAT(holds.output, testing::Not(testing::HasSubstr("weak:")));
+    EXPECT_EQ(holds.status, EXIT_SUCCESS);
 }
 
 }  // namespace

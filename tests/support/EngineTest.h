@@ -20,7 +20,8 @@ namespace Testing {
 
 /// A headless runtime at 540 by 960 in English, with an empty data folder of its own and the real frame loop.
 /// It sees the shipped assets, tests/assets and what `WriteAsset` adds. A test fails when it ends with an error in the
-/// log that it has not taken. There is one runtime per process: run tests through CTest, or one by --gtest_filter.
+/// log that it has not taken. There is one runtime per process, so a test program that is to run several tests runs
+/// each in a process of its own (support/main.cpp).
 class EngineTest : public testing::Test {
 protected:
     explicit EngineTest(std::vector<Engine::RegisterFunction> modules = {});

@@ -60,6 +60,8 @@ Runtime::Runtime(RuntimeOptions options, const std::vector<RegisterFunction>& mo
     state.options = std::move(options);
 
     OpenAssets(state);
+    // Before anything is written there.
+    m_DataFolder.emplace(state.options.dataFolder);
     if (state.options.headless) {
         Screen::Set(state.options.size.value_or(HEADLESS_SIZE), {});
         SeedRandom(0);

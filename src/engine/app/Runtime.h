@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/app/Registry.h"
 #include "engine/app/RuntimeOptions.h"
+#include "engine/core/Files.h"
 
 namespace Engine {
 
@@ -19,8 +21,9 @@ namespace Engine {
 /// writing changed preferences.
 class Runtime {
 public:
-    /// Registers the runtime's own classes and then the modules, in order. Raises an error, fit to show to the user,
-    /// when the asset folder, the display or OpenGL ES 3.1 is missing.
+    /// Claims the data folder, then registers the runtime's own classes and the modules, in order. Raises an error, fit
+    /// to show to the user, when the asset folder, the display or OpenGL ES 3.1 is missing, and when the data folder
+    /// cannot be one or another runtime holds it.
     Runtime(RuntimeOptions options, const std::vector<RegisterFunction>& modules);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -36,6 +39,8 @@ private:
     void EndFrame();
 
     Registry& m_Registry;
+    /// Held until the last write, at the end of the destructor.
+    std::optional<Files::FolderClaim> m_DataFolder;
 };
 
 }  // namespace Engine

@@ -12,7 +12,8 @@ namespace Engine {
 struct RuntimeOptions {
     /// The window's title and the name that texts show. Empty for the project's, from assets/project.json.
     std::string name;
-    /// Where the preference store and the program's other files live. It is made when first written to.
+    /// Where the preference store and the program's other files live. It is made at start, private to the user, and
+    /// held by this runtime alone.
     std::filesystem::path dataFolder;
     /// Searched before the program's own asset folders; a file here hides one of the same name there.
     std::vector<std::filesystem::path> extraAssetFolders;

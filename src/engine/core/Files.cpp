@@ -1,15 +1,18 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,14 +25,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-/// Far more than any file of ours, the largest of which is a font of a few megabytes, and little enough to hold in
-/// memory on a phone. A file that grows without end, such as a link to /dev/zero, stops here.
-constexpr std::size_t MAX_READ_SIZE = 64u << 20;
-
 /// Links are followed at most this often, as the kernel does, so that a loop of links ends.
 constexpr int MAX_LINKS = 40;
+
+/// A temporary file is ".NAME.RANDOM.partial" beside the file NAME, with RANDOM of this many letters and digits.
+constexpr std::size_t RANDOM_LENGTH = 8;
+constexpr std::string_view TEMPORARY_END = ".partial";
+constexpr std::string_view NAME_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+void (*s_Observer)(const DiskStep&) = nullptr;
 
 /// Closes a descriptor on leaving its scope.
 class Descriptor {
@@ -46,12 +50,15 @@ public:
         struct stat facts {};
         return m_Descriptor >= 0 && fstat(m_Descriptor, &facts) == 0 && S_ISREG(facts.st_mode);
     }
+    /// Closes it now, for the error that a close can report. Leaves the reason in errno when it fails.
+    bool Close() { return close(std::exchange(m_Descriptor, -1)) == 0; }
 
 private:
     int m_Descriptor;
 };
 
-/// Where a write to `file` lands: the end of its chain of symbolic links.
+/// Where a write to `file` lands: the end of its chain of symbolic links. It is still a link when the chain cannot be
+/// followed to its end.
 fs::path Destination(fs::path file) {
     for (int link = 0; link < MAX_LINKS; ++link) {
         std::error_code error;
@@ -63,24 +70,73 @@ fs::path Destination(fs::path file) {
     return file;
 }
 
-/// Why a file cannot be written in place of what is there now: none when it is missing or a regular file.
-std::optional<std::string> KindFault(const fs::path& file) {
-    struct stat facts {};
+/// Why a file cannot be written in place of what is there now: none when it is missing or a regular file, whose facts
+/// are then in `facts`.
+std::optional<std::string> KindFault(const fs::path& file, struct stat& facts) {
+    facts = {};
     if (stat(file.c_str(), &facts) != 0) return errno == ENOENT ? std::nullopt : std::optional(std::strerror(errno));
     if (!S_ISREG(facts.st_mode)) return "it is not a regular file";
     return std::nullopt;
 }
 
-/// ".NAME.PID.tmp", beside the file. `RemoveLeftovers` knows the form.
-fs::path TemporaryFor(const fs::path& file) {
-    return file.parent_path() / fmt::format(".{}.{}.tmp", file.filename().string(), getpid());
+bool IsLink(const fs::path& file) {
+    struct stat facts {};
+    return lstat(file.c_str(), &facts) == 0 && S_ISLNK(facts.st_mode);
+}
+
+/// Whether `name` is that of a temporary file of a write to a file named `of`, or to any file when `of` is empty.
+bool IsTemporary(std::string_view name, std::string_view of = {}) {
+    const std::size_t suffix = RANDOM_LENGTH + TEMPORARY_END.size();
+    if (name.size() < 2 + 1 + suffix || !name.starts_with('.') || !name.ends_with(TEMPORARY_END)) return false;
+    const std::string_view random = name.substr(name.size() - suffix, RANDOM_LENGTH);
+    const std::string_view base = name.substr(1, name.size() - suffix - 2);
+    return name[name.size() - suffix - 1] == '.' &&
+           std::ranges::all_of(random, [](char c) { return NAME_LETTERS.find(c) != NAME_LETTERS.npos; }) &&
+           (of.empty() || base == of);
+}
+
+/// Makes a new temporary file beside `file`, exclusively and never through a link, and returns its descriptor; -1,
+/// with the reason in errno, on failure. `mode` is as for open(2).
+int MakeTemporary(const fs::path& file, mode_t mode, fs::path& temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char bytes[RANDOM_LENGTH];
+        if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) return -1;
+        std::string random;
+        for (const unsigned char byte : bytes) random += NAME_LETTERS[byte % NAME_LETTERS.size()];
+        temporary = file.parent_path() / fmt::format(".{}.{}{}", file.filename().string(), random, TEMPORARY_END);
+        const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
+
+void Observe(const DiskStep& step) {
+    if (s_Observer) s_Observer(step);
+}
+
+int Sync(int descriptor, const fs::path& file) {
+    Observe({DiskStep::Kind::Sync, file, {}});
+    return fsync(descriptor);
+}
+
+int Rename(const fs::path& from, const fs::path& to) {
+    Observe({DiskStep::Kind::Rename, from, to});
+    return std::rename(from.c_str(), to.c_str());
 }
 
 /// Leaves the reason in errno when it fails.
-bool WriteAndSync(const fs::path& file, std::string_view bytes) {
-    File stream(std::fopen(file.c_str(), "wbe"), std::fclose);
-    return stream && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size()) &&
-           std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0 && std::fclose(stream.release()) == 0;
+bool WriteAll(int descriptor, std::string_view bytes) {
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t count = write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+std::string TooLarge(std::size_t size) {
+    return fmt::format("{} bytes are more than the {} that a file of ours may hold", size, MAX_FILE_SIZE);
 }
 
 std::set<fs::path> s_Failing;
@@ -95,6 +151,23 @@ bool Failed(const fs::path& file, const std::string& reason) {
     return false;
 }
 
+/// Makes the folder and those missing above it, each private to the user as the XDG base-directory rules ask.
+void MakePrivateFolders(const fs::path& folder) {
+    std::vector<fs::path> missing;
+    struct stat facts {};
+    for (fs::path path = folder; !path.empty() && stat(path.c_str(), &facts) != 0 && errno == ENOENT;) {
+        missing.push_back(path);
+        if (path.parent_path() == path) break;
+        path = path.parent_path();
+    }
+    for (auto path = missing.rbegin(); path != missing.rend(); ++path) {
+        if (mkdir(path->c_str(), 0700) != 0 && errno != EEXIST) {
+            throw FileError(
+                fmt::format("The data folder {} cannot be made: {}", folder.string(), std::strerror(errno)));
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& file) {
@@ -102,7 +175,7 @@ std::optional<std::string> Read(const fs::path& file) {
     const Descriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat facts {};
     if (!input.IsRegularFile() || fstat(input.Get(), &facts) != 0 ||
-        static_cast<std::uintmax_t>(facts.st_size) > MAX_READ_SIZE) {
+        static_cast<std::uintmax_t>(facts.st_size) > MAX_FILE_SIZE) {
         return std::nullopt;
     }
     std::string bytes;
@@ -112,21 +185,33 @@ std::optional<std::string> Read(const fs::path& file) {
         const ssize_t count = read(input.Get(), buffer, sizeof buffer);
         if (count == 0) return bytes;
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0 || bytes.size() + static_cast<std::size_t>(count) > MAX_READ_SIZE) return std::nullopt;
+        // A file that grows without end, such as a link to /dev/zero, stops here.
+        if (count < 0 || bytes.size() + static_cast<std::size_t>(count) > MAX_FILE_SIZE) return std::nullopt;
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
 }
 
 bool Write(const fs::path& file, std::string_view bytes) {
+    // What the next read would refuse is not written, so that the last good file stays.
+    if (bytes.size() > MAX_FILE_SIZE) return Failed(file, TooLarge(bytes.size()));
     // A link stays a link, and what it leads to is replaced.
     const fs::path destination = Destination(file);
-    // The process id keeps two programs on one folder out of each other's temporary file.
-    const fs::path temporary = TemporaryFor(destination);
+    if (IsLink(destination)) return Failed(file, std::strerror(ELOOP));
     std::error_code error;
     if (destination.has_parent_path()) fs::create_directories(destination.parent_path(), error);
     if (error) return Failed(file, error.message());
-    if (const auto fault = KindFault(destination)) return Failed(file, *fault);
-    if (WriteAndSync(temporary, bytes) && std::rename(temporary.c_str(), destination.c_str()) == 0) {
+    struct stat facts {};
+    if (const auto fault = KindFault(destination, facts)) return Failed(file, *fault);
+    const bool replaces = S_ISREG(facts.st_mode);
+
+    // A new file takes the umask, and one that replaces another its mode, which a private file keeps throughout.
+    fs::path temporary;
+    Descriptor output(MakeTemporary(destination, replaces ? 0600 : 0666, temporary));
+    if (output.Get() < 0) return Failed(file, std::strerror(errno));
+    // Where the file system keeps no modes, there is none to keep and the file stays private.
+    if (replaces) fchmod(output.Get(), facts.st_mode & 07777);
+    if (WriteAll(output.Get(), bytes) && Sync(output.Get(), temporary) == 0 && output.Close() &&
+        Rename(temporary, destination) == 0) {
         return Succeeded(file);
     }
     const std::string reason = std::strerror(errno);
@@ -138,40 +223,73 @@ bool Append(const fs::path& file, std::string_view bytes) {
     std::error_code error;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
     if (error) return Failed(file, error.message());
-    if (const auto fault = KindFault(file)) return Failed(file, *fault);
+    struct stat facts {};
+    if (const auto fault = KindFault(file, facts)) return Failed(file, *fault);
     // Without blocking, and checked again once open, in case a pipe took the file's place meanwhile.
     const Descriptor output(open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (output.Get() < 0) return Failed(file, std::strerror(errno));
-    if (!output.IsRegularFile()) return Failed(file, "it is not a regular file");
-    for (std::size_t written = 0; written < bytes.size();) {
-        const ssize_t count = write(output.Get(), bytes.data() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return Failed(file, std::strerror(errno));
-        written += static_cast<std::size_t>(count);
-    }
+    if (!output.IsRegularFile() || fstat(output.Get(), &facts) != 0) return Failed(file, "it is not a regular file");
+    const std::size_t size = static_cast<std::size_t>(facts.st_size) + bytes.size();
+    if (size > MAX_FILE_SIZE) return Failed(file, TooLarge(size));
+    if (!WriteAll(output.Get(), bytes)) return Failed(file, std::strerror(errno));
     return Succeeded(file);
+}
+
+FolderClaim::FolderClaim(const fs::path& folder) {
+    MakePrivateFolders(folder);
+    const std::string name = folder.string();
+    m_Descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_Descriptor < 0) {
+        throw FileError(errno == ENOTDIR
+                            ? fmt::format("The data folder {} is not a folder", name)
+                            : fmt::format("The data folder {} cannot be opened: {}", name, std::strerror(errno)));
+    }
+    // The kernel drops the lock when the process ends, however it ends.
+    if (flock(m_Descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
+        close(m_Descriptor);
+        throw FileError(reason == EWOULDBLOCK
+                            ? fmt::format("The data folder {} is in use by another program", name)
+                            : fmt::format("The data folder {} cannot be held: {}", name, std::strerror(reason)));
+    }
+    // A folder that cannot hold a file, such as one of /proc, would lose all play.
+    fs::path probe;
+    const int made = MakeTemporary(folder / "data-folder", 0600, probe);
+    if (made < 0) {
+        const int reason = errno;
+        close(m_Descriptor);
+        throw FileError(fmt::format("The data folder {} cannot hold files: {}", name, std::strerror(reason)));
+    }
+    close(made);
+    unlink(probe.c_str());
+}
+
+FolderClaim::~FolderClaim() {
+    close(m_Descriptor);
 }
 
 void RemoveLeftovers(const fs::path& folder) {
     std::error_code error;
+    const auto remove = [&](const fs::directory_entry& entry) {
+        if (entry.symlink_status(error).type() == fs::file_type::regular) fs::remove(entry.path(), error);
+    };
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() < 6 || !name.starts_with('.') || !name.ends_with(".tmp") || !entry.is_regular_file(error)) {
-            continue;
+        // The folder is claimed, so no other program is writing in it.
+        if (IsTemporary(entry.path().filename().string())) remove(entry);
+        if (!entry.is_symlink(error)) continue;
+        const fs::path destination = Destination(entry.path());
+        if (IsLink(destination) || !destination.has_parent_path()) continue;
+        const std::string name = destination.filename().string();
+        for (const fs::directory_entry& beside : fs::directory_iterator(destination.parent_path(), error)) {
+            if (IsTemporary(beside.path().filename().string(), name)) remove(beside);
         }
-        const std::size_t end = name.size() - 4;
-        const std::size_t start = name.rfind('.', end - 1) + 1;
-        pid_t writer = 0;
-        const auto [stop, fault] = std::from_chars(name.data() + start, name.data() + end, writer);
-        if (fault != std::errc() || stop != name.data() + end || writer <= 0) continue;
-        if (kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
     }
 }
 
 std::optional<fs::path> SetAside(const fs::path& file) {
     std::error_code error;
     fs::path aside = file.string() + ".unreadable";
-    for (int number = 2; fs::exists(aside, error); ++number)
+    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number)
         aside = fmt::format("{}.unreadable{}", file.string(), number);
     fs::rename(file, aside, error);
     return error ? std::nullopt : std::optional(aside);
@@ -183,6 +301,21 @@ fs::path Inside(const fs::path& folder, std::string_view relative) {
         throw ArgumentError(fmt::format("The path \"{}\" leads out of its folder", relative));
     }
     return folder / path;
+}
+
+fs::path MakeScratchFolder(std::string_view prefix) {
+    const char* variable = std::getenv("TMPDIR");
+    const fs::path parent = variable && *variable ? variable : "/tmp";
+    std::string folder = (parent / fmt::format("{}-XXXXXX", prefix)).string();
+    if (!mkdtemp(folder.data())) {
+        throw FileError(fmt::format("Cannot make a temporary folder in {}{}: {}", parent.string(),
+                                    variable && *variable ? " (TMPDIR)" : "", std::strerror(errno)));
+    }
+    return folder;
+}
+
+void ObserveDisk(void (*observer)(const DiskStep& step)) {
+    s_Observer = observer;
 }
 
 }  // namespace Engine::Files

@@ -91,8 +91,9 @@ void Open(const std::filesystem::path& file) {
     s_File = file;
     s_Values = Json::object();
     s_Changed = false;
+    // Only a missing file is a new player: links that cannot be followed are damage like any other.
     std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) return;
+    if (std::filesystem::status(file, ignored).type() == std::filesystem::file_type::not_found) return;
     try {
         s_Values = ReadStore(file);
     } catch (const FormatError&) {

@@ -1,4 +1,6 @@
 #include <csignal>
+#include <map>
+#include <memory>
 #include <thread>
 
 #include <sys/stat.h>
@@ -8,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Graphics.h"
 #include "journeys/screens/ScreensTest.h"
+#include "support/ChildProgram.h"
 #include "support/Monkey.h"
 
 namespace {
@@ -15,6 +18,7 @@ namespace {
 using namespace Engine;
 using namespace tarnwick::ZUB;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -91,6 +95,17 @@ TEST_F(DamagedFiles, WhatIsNoPlainFileIsKeptAndTheGameStartsWithoutIt) {
     const auto linkToZeros = [](const std::filesystem::path& file) {
         std::filesystem::create_symlink("/dev/zero", file);
     };
+    // 41 links, one more than may be followed, before a save.
+    const auto linkChain = [](const std::filesystem::path& file) {
+        const std::filesystem::path chain = file.parent_path().parent_path() / "chain";
+        Files::Write(chain / "real.json", "{}");
+        std::filesystem::path next = chain / "real.json";
+        for (int link = 40; link >= 1; --link) {
+            std::filesystem::create_symlink(next, chain / std::to_string(link));
+            next = chain / std::to_string(link);
+        }
+        std::filesystem::create_symlink(next, file);
+    };
     const struct {
         const char* file;
         std::function<void(const std::filesystem::path&)> make;
@@ -98,7 +113,8 @@ TEST_F(DamagedFiles, WhatIsNoPlainFileIsKeptAndTheGameStartsWithoutIt) {
     } cases[] = {{"prefs.json", MakePipe, Kind::fifo},
                  {"services.jsonl", MakePipe, Kind::fifo},
                  {"remote-config.json", MakePipe, Kind::fifo},
-                 {"prefs.json", linkToZeros, Kind::symlink}};
+                 {"prefs.json", linkToZeros, Kind::symlink},
+                 {"prefs.json", linkChain, Kind::symlink}};
     for (const auto& [file, make, kind] : cases) {
         SCOPED_TRACE(testing::Message() << file << " of kind " << static_cast<int>(kind));
         Empty();
@@ -133,11 +149,11 @@ TEST_F(DamagedFiles, AWriteGoesWhereALinkLeadsAndLeavesWhatIsNoPlainFileAlone) {
     EXPECT_TRUE(std::filesystem::is_fifo(m_Options.dataFolder / "picture.png"));
 }
 
-TEST_F(DamagedFiles, AFolderThatCannotBeWrittenIsReportedOncePerFileAndPlayGoesOn) {
-    // Under a plain file, which stops even the superuser.
-    Files::Write(m_Options.dataFolder / "file", "");
-    m_Options.dataFolder /= "file/data";
+TEST_F(DamagedFiles, AFolderThatStopsTakingWritesIsReportedOncePerFileAndPlayGoesOn) {
     Start();
+    // A plain file in its place, which stops even the superuser. A folder that cannot be one is refused at start.
+    std::filesystem::rename(m_Options.dataFolder, m_Options.dataFolder.string() + ".moved");
+    Files::Write(m_Options.dataFolder, "");
     StartAndReachALevel();
     Win();
     Push("WinCanvas/Next");
@@ -197,12 +213,51 @@ TEST_F(Savers, AKillAtAnyMomentLeavesTheSaveBeforeOrAfterTheLastChange) {
     EXPECT_GT(lastSaved, 4);
 }
 
-TEST_F(Savers, TwoGamesOnOneFolderLeaveASaveThatOneOfThemWrote) {
+TEST_F(Savers, ASecondGameOnAFolderInUseSaysSoAndChangesNothingThereUntilTheFirstEnds) {
     RunEarlierLaunch([&] { EnterGame(PlayerData{.Level = 4}); });
-    const std::vector<int> levels = SaveUntilKilled(2, std::chrono::milliseconds(700));
-    Launch();
-    EXPECT_THAT(TakeWarnings(), IsEmpty());
-    EXPECT_THAT(levels, Contains(testing::AnyOf(Player().Level, Player().Level - 1)));
+    const auto contents = [this] {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(m_Options.dataFolder))
+            contents[entry.path().filename()] = Files::Read(entry).value_or("(unreadable)");
+        return contents;
+    };
+    const auto runGame = [this] {
+        return Testing::RunInChild(
+            {.modules = tarnwick::ZUB::Modules(), .dataFolderName = "zub", .scene = "scenes/Loading"},
+            {"--headless", "--frames", "30", "--data-dir", m_Options.dataFolder.string()});
+    };
+
+    // The first game, once it plays, waits until it is killed.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::fflush(nullptr);
+    const pid_t first = fork();
+    if (first == 0) {
+        if (!Guarded({}, [this] { Launch(); }) || write(ends[1], &Player().Level, sizeof(int)) < 0)
+            std::_Exit(EXIT_FAILURE);
+        for (;;) pause();
+    }
+    close(ends[1]);
+    ASSERT_GT(first, 0);
+    // Killed also when a check below ends the test early.
+    std::unique_ptr<const pid_t, void (*)(const pid_t*)> killer(&first, [](const pid_t* game) {
+        kill(*game, SIGKILL);
+        waitpid(*game, nullptr, 0);
+    });
+    int level = 0;
+    ASSERT_EQ(read(ends[0], &level, sizeof level), static_cast<ssize_t>(sizeof level));
+    close(ends[0]);
+    EXPECT_EQ(level, 4);
+    const auto before = contents();
+
+    const Testing::ProgramEnd second = runGame();
+    EXPECT_NE(second.status, 0);
+    ASSERT_EQ(second.log.size(), 1u);
+    EXPECT_THAT(Testing::MessagesOf(second, Log::Level::Error), ElementsAre(HasSubstr("in use")));
+    EXPECT_EQ(contents(), before);
+
+    killer.reset();
+    EXPECT_EQ(runGame().status, 0);
 }
 
 }  // namespace
