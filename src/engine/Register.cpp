@@ -15,8 +15,9 @@
 namespace Engine {
 
 void Register(Registry& registry) {
-    registry.AddLoader<TextAsset>({".txt", ".csv", ".json"},
-                                  [](const AssetFile& file) { return std::make_unique<TextAsset>(file.Read()); });
+    registry.AddLoader<TextAsset>({".txt", ".csv", ".json"}, [](const AssetFile& file) {
+        return std::make_unique<TextAsset>(file.Read(), file.name);
+    });
     RegisterInput(registry);
     RegisterPlatform(registry);
     RegisterTweens(registry);

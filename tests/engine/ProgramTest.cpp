@@ -1,10 +1,15 @@
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 
 #include <unistd.h>
 
 #include "engine/app/Application.h"
+#include "engine/app/Registry.h"
+#include "engine/core/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Component.h"
 #include "support/ChildProgram.h"
 
 namespace {
@@ -75,6 +80,34 @@ TEST_F(ProgramTest, WithoutADataFolderItSaysSoAndWritesNothing) {
     }
     // Given a folder, it runs.
     EXPECT_EQ(Run({"--data-dir", "data"}, withoutHome).status, 0);
+}
+
+/// Changes a preference and, before its frame has written it, sends the program the signal `s_Signal`.
+class Hangup : public Component {
+public:
+    static void Describe(Fields<Hangup>&) {}
+    static inline int s_Signal = 0;
+
+private:
+    void OnUpdate() override {
+        Preferences::SetString("last words", "kept");
+        std::raise(s_Signal);
+    }
+};
+
+TEST_F(ProgramTest, AQuitSignalEndsTheFrameAndTheProgramCleanly) {
+    Files::Write(m_Folder / "assets/Hangup.json", R"({"objects": [{"name": "Hangup", "components": {"Hangup": {}}}]})");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const std::filesystem::path data = m_Folder / ("data-" + std::to_string(signal));
+        const Testing::ProgramEnd end = Testing::RunInChild(
+            {.modules = {[](Registry& registry) { registry.AddComponent<Hangup>(); }},
+             .scene = "Hangup",
+             .extraAssetFolders = {m_Folder / "assets"}},
+            {"--headless", "--frames", "600", "--data-dir", data.string()}, [signal] { Hangup::s_Signal = signal; });
+        EXPECT_EQ(end.status, 0);
+        EXPECT_THAT(Files::Read(data / "prefs.json").value_or(""), HasSubstr("kept"));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <limits>
 #include <regex>
 
+#include "engine/app/Application.h"
+#include "engine/core/Files.h"
 #include "foundation/wendle/Mirrelbox.h"
 #include "game/GameTest.h"
 #include "game/data/PieceData.h"
@@ -145,11 +147,27 @@ TEST_F(SaveTest, ALegacyDocumentAndItsConsentAreConvertedUntilTheFirstSave) {
     EXPECT_FALSE(profile.AdsConsent());
 }
 
+TEST_F(SaveTest, ALegacyDocumentsSkinsKeepTheirNamesWhateverSkinsAreAddedToTheCatalogue) {
+    WriteAsset("game/skins/16_Dusk.json",
+               R"({"type": "ArtPalette", "include": "14_Royal", "UnlockMethod": "Challenge"})");
+    const std::string catalogue = Engine::Files::Read(Engine::Application::AssetFolder() / "game/Data.json").value();
+    WriteAsset("game/Data.json", std::regex_replace(catalogue, std::regex(R"("game/skins/15_Ink")"),
+                                                    R"("game/skins/16_Dusk", "game/skins/15_Ink")"));
+    Mirrelbox::WriteDocument("config.json", R"({"level": 3, "currentSkin": 15, "skins": {"14": 1, "15": 1}})");
+    EnterGame();
+    ASSERT_EQ(DataManager::GetSkinByIndex(14)->Name(), "16_Dusk");
+    EXPECT_EQ(Player().EquippedPalette, "15_Ink");
+    EXPECT_THAT(Player().UnlockedPalettes, ElementsAre("14_Royal", "15_Ink"));
+}
+
 TEST_F(SaveTest, ABrokenLegacyDocumentStillGivesAPlayableRecord) {
-    for (const char* notADocument : {"", "level: 12", "[12]"}) {
+    // Only what cannot be read as JSON is damage, and it is reported once, though it is read twice.
+    for (const auto& [notADocument, warnings] :
+         {std::pair("", 0u), std::pair("level: 12", 1u), std::pair("[12]", 0u)}) {
         Mirrelbox::WriteDocument("config.json", notADocument);
         EnterGame();
         EXPECT_EQ(Player(), PlayerData()) << notADocument;
+        EXPECT_EQ(TakeWarnings().size(), warnings) << notADocument;
     }
     EXPECT_FALSE(MobileToolkitProfile::Instance().HasAskedConsent());
 

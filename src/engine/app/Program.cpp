@@ -115,7 +115,8 @@ void SetWindowIcon() {
 
 /// False when the screenshot could not be saved, or when the program ended for a fault.
 bool Run(const Program& program, const CommandLine& line) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { s_Interrupted = 1; });
+    // SIGHUP comes when the terminal that started the program is closed.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { s_Interrupted = 1; });
     Runtime runtime(line.runtime, program.modules);
     if (!line.runtime.headless) Guarded({}, SetWindowIcon);
     Scene::Load(program.scene);

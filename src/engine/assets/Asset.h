@@ -25,12 +25,16 @@ private:
 /// Any ".txt", ".csv" or ".json" file, as it is.
 class TextAsset final : public Asset {
 public:
-    explicit TextAsset(std::string text) : m_Text(std::move(text)) {}
+    explicit TextAsset(std::string text, std::string fileName = {})
+        : m_Text(std::move(text)), m_FileName(std::move(fileName)) {}
 
     const std::string& Text() const { return m_Text; }
+    /// From the asset folder, with its extension: what an error in the text should name. Empty for a text made in code.
+    const std::string& FileName() const { return m_FileName; }
 
 private:
     std::string m_Text;
+    std::string m_FileName;
 };
 
 }  // namespace Engine

@@ -21,7 +21,9 @@ struct ShaderProperty {
     const std::string& Name() const { return id.Name(); }
 };
 
-/// A ".shader" file: GLSL ES 3.10 with a few pragmas. It is compiled when first drawn with.
+/// A ".shader" file: GLSL ES 3.10 with a few pragmas. It is compiled when first drawn with. A pass that does not
+/// compile is logged once, with the file's name and the compiler's complaint, and drawing with it ends the program
+/// after that frame with a failure, as a damaged file does.
 ///
 ///     #pragma property texture _MainTex
 ///     #pragma property color _Color 1 1 1 1
@@ -57,7 +59,8 @@ public:
     int PassCount() const { return static_cast<int>(m_Passes.size()); }
     /// Raises `OutOfRangeError`.
     ShaderPass& Pass(int index) const;
-    /// Compiles every pass. One that fails is logged once, with the file's name, and draws nothing.
+    /// Compiles every pass. One that fails is logged once, with the file's name. Asking ends nothing: a caller that
+    /// draws only what is supported may go on without the shader.
     bool IsSupported() const;
 
 private:

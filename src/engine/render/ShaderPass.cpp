@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -95,7 +96,11 @@ void ShaderPass::Compile() {
 }
 
 bool ShaderPass::Bind(const View& view, const Paint& paint, const Mat4& model) {
-    if (!IsUsable()) return false;
+    if (!IsUsable()) {
+        // What it should draw would be missing from the picture, as if its file were damaged: it ends the program.
+        Application::QuitWithFailure();
+        return false;
+    }
     glUseProgram(m_Program->Handle());
     glUniformMatrix4fv(m_Model, 1, GL_FALSE, &model[0].x);
     glUniformMatrix4fv(m_ViewProjection, 1, GL_FALSE, &view.viewProjection[0].x);

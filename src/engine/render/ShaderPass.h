@@ -41,7 +41,8 @@ public:
     /// Whether it reads normals or tangents, which batches do not carry.
     bool NeedsWholeMesh() { return IsUsable() && m_NeedsWholeMesh; }
 
-    /// Sets all GL state for drawing with that paint, whose material is not null. False when the pass is not usable.
+    /// Sets all GL state for drawing with that paint, whose material is not null. False when the pass is not usable,
+    /// and the program then ends after this frame with a failure: its compiler's complaint is logged already.
     bool Bind(const View& view, const Paint& paint, const Mat4& model);
 
 private:

@@ -8,7 +8,7 @@
 
 namespace Kestrune::CSV::CSVParser {
 
-CSVRows RawParseCSVString(std::string_view data) {
+CSVRows RawParseCSVString(std::string_view data, const BadLineHandler& onBadLine) {
     // Spreadsheet programs put this in front of what they export.
     constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
     if (data.starts_with(BYTE_ORDER_MARK)) data.remove_prefix(BYTE_ORDER_MARK.size());
@@ -23,10 +23,13 @@ CSVRows RawParseCSVString(std::string_view data) {
         auto& row = rows.emplace_back();
         for (std::string_view cell : StringExtensions::Split(line, FIELD_SEPARATOR))
             row.emplace_back(std::string(cell));
-        if (row.size() != rows.front().size()) {
+        if (row.size() == rows.front().size()) continue;
+        if (!onBadLine) {
             throw Engine::Error(fmt::format("Line {} has an inconsistent number of arguments (expected {} got {})",
                                             lineNumber, rows.front().size(), row.size()));
         }
+        onBadLine(lineNumber, row.size(), rows.front().size());
+        rows.pop_back();
     }
     return rows;
 }
@@ -53,8 +56,9 @@ CSVFileWithLineHeaders ParseCSVFileWithLineHeaders(const Engine::TextAsset& text
     return CSVFileWithLineHeaders(RawParseCSVFile(textAsset));
 }
 
-CSVFileWithLineAndColumnHeaders ParseCSVFileWithLineAndColumnHeaders(const Engine::TextAsset& textAsset) {
-    return CSVFileWithLineAndColumnHeaders(RawParseCSVFile(textAsset));
+CSVFileWithLineAndColumnHeaders ParseCSVFileWithLineAndColumnHeaders(const Engine::TextAsset& textAsset,
+                                                                     const BadLineHandler& onBadLine) {
+    return CSVFileWithLineAndColumnHeaders(RawParseCSVString(textAsset.Text(), onBadLine));
 }
 
 }  // namespace Kestrune::CSV::CSVParser

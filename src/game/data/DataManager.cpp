@@ -101,6 +101,19 @@ void DataManager::UnlockAndEquipSkin(Ref<ArtPalette> skin) {
     PlayerData().EquipPalette(skin->Name());
 }
 
+Ref<ArtPalette> DataManager::GiveGift(Ref<ArtPalette> skin, int keys) {
+    if (skin && std::exchange(skin->Unlocked, true)) {
+        Debug::LogWarningCat("[Data Manager] Trying to unlock already unlocked skin ", skin->Name());
+        skin = nullptr;
+    }
+    PlayerData().TakeGift(skin ? std::optional(skin->Name()) : std::nullopt, keys);
+    return skin;
+}
+
+void DataManager::AnnounceGift(Ref<ArtPalette> givenSkin) {
+    PlayerData().AnnounceGift(givenSkin ? std::optional(givenSkin->Name()) : std::nullopt);
+}
+
 int DataManager::GetKeysForChallenge(int levelIndex) {
     return CheckedAt(Instance()->m_KeysForChallenge, std::max(levelIndex, 0) - 1);
 }

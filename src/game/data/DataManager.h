@@ -52,6 +52,12 @@ public:
     static std::vector<Engine::Ref<ArtPalette>> GetSkinsByUnlockMethod(ArtPalette::PaletteUnlockMethod unlockMethod);
     /// Warns, and changes nothing, for one that is unlocked already.
     static void UnlockAndEquipSkin(Engine::Ref<ArtPalette> skin);
+    /// A won gift: `UnlockAndEquipSkin` and the keys, in the player's record and saved at once, so that they are the
+    /// player's whatever happens next, but announced to nobody: nothing repaints until `AnnounceGift`. `skin` may be
+    /// false, for keys alone. Returns the skin given, false when there is none or it was unlocked already.
+    static Engine::Ref<ArtPalette> GiveGift(Engine::Ref<ArtPalette> skin, int keys);
+    /// Shows the scene what `GiveGift` gave, with the skin that it returned: it repaints, and counts the keys.
+    static void AnnounceGift(Engine::Ref<ArtPalette> givenSkin);
 
     /// Challenges count from 1. Raises `OutOfRangeError`.
     static int GetKeysForChallenge(int levelIndex);

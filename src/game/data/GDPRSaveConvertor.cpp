@@ -12,7 +12,7 @@ void GDPRSaveConvertor::OnCreate() {
     using LegacySave::AsBool, LegacySave::Member;
 
     if (Engine::Preferences::HasKey(PlayerData::PREFS_KEY)) return;
-    const auto legacy = PlayerData::GetConvertableJSONSave();
+    const auto legacy = PlayerData::GetConvertableJSONSave(true);
     if (!legacy) return;
     Kestrune::MobileToolkit::Common::MobileToolkitProfile::Instance().SetConsent(
         AsBool(Member(*legacy, "allowAds")), AsBool(Member(*legacy, "allowAnalytics")));

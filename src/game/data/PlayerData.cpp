@@ -16,16 +16,19 @@ namespace tarnwick::ZUB::Data {
 namespace {
 
 constexpr const char* ROOT_ELEMENT = "PlayerData";
-constexpr int LEGACY_SKIN_COUNT = 15;
 
 int SaturatingSum(int a, int b) {
     return Engine::TruncateToInt(static_cast<double>(a) + b);
 }
 
-/// `position` counts from 1.
+/// The skin at that position of the earlier release's list, counted from 1; none when the catalogue has it no more.
 std::optional<std::string> LegacySkinId(int position) {
-    if (position < 1 || position > DataManager::SkinCount()) return std::nullopt;
-    return DataManager::GetSkinByIndex(position - 1)->Name();
+    if (position < 1 || position > std::ssize(LegacySave::SKINS)) return std::nullopt;
+    const std::string id(LegacySave::SKINS[position - 1]);
+    for (int index = 0; index < DataManager::SkinCount(); ++index) {
+        if (DataManager::GetSkinByIndex(index)->Name() == id) return id;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -60,14 +63,14 @@ std::optional<PlayerData> PlayerData::TryLoad() {
     }
 }
 
-std::optional<Engine::Json> PlayerData::GetConvertableJSONSave() {
+std::optional<Engine::Json> PlayerData::GetConvertableJSONSave(bool quietly) {
     const auto text = Wendle::Factory::Mirrelbox::Mirrelbox::ReadDocument(LegacySave::DOCUMENT);
     if (!text || text->empty()) return std::nullopt;
     try {
         Engine::Json document = Engine::ParseJson(*text);
         if (document.is_object()) return std::optional<Engine::Json>(std::in_place, std::move(document));
     } catch (const Engine::FormatError& error) {
-        Debug::LogWarningCat("[PlayerData] Ignoring ", LegacySave::DOCUMENT, ": ", error.what());
+        if (!quietly) Debug::LogWarningCat("[PlayerData] Ignoring ", LegacySave::DOCUMENT, ": ", error.what());
     }
     return std::nullopt;
 }
@@ -76,7 +79,7 @@ PlayerData PlayerData::ConvertJSON(const Engine::Json& node) {
     using LegacySave::AsBool, LegacySave::AsInt, LegacySave::Member;
 
     PlayerData data;
-    for (int position = 1; position <= LEGACY_SKIN_COUNT; ++position) {
+    for (int position = 1; position <= std::ssize(LegacySave::SKINS); ++position) {
         const auto id = LegacySkinId(position);
         if (id && Member(node, "skins").contains(std::to_string(position))) data.UnlockedPalettes.push_back(*id);
     }
@@ -161,6 +164,24 @@ void PlayerData::EquipPalette(const std::string& paletteName) {
     EquippedPalette = paletteName;
     Save();
     OnSkinEquipped.Raise();
+}
+
+void PlayerData::TakeGift(const std::optional<std::string>& skin, int keys) {
+    if (skin) {
+        if (!HasUnlockedPalette(*skin)) UnlockedPalettes.push_back(*skin);
+        EquippedPalette = *skin;
+    }
+    IsEligibleToChallenge = true;
+    Keys = SaturatingSum(Keys, keys);
+    Save();
+}
+
+void PlayerData::AnnounceGift(const std::optional<std::string>& skin) const {
+    if (skin) {
+        OnSkinUnlocked.Raise(*skin);
+        OnSkinEquipped.Raise();
+    }
+    OnKeysChanged.Raise(Keys, std::nullopt);
 }
 
 bool PlayerData::HasUnlockedPalette(const std::string& paletteName) const {

@@ -30,8 +30,9 @@ struct PlayerData {
     /// The stored record, or while there is none the converted save of an earlier release; none for a new player.
     /// A record that cannot be read is kept under another key, with a warning.
     static std::optional<PlayerData> TryLoad();
-    /// The save of an earlier release; none when it is missing or not a JSON object.
-    static std::optional<Engine::Json> GetConvertableJSONSave();
+    /// The save of an earlier release; none when it is missing or not a JSON object. One that is no JSON is reported in
+    /// a warning unless `quietly`: the consent carry-over reads it too, and the player hears of it once.
+    static std::optional<Engine::Json> GetConvertableJSONSave(bool quietly = false);
     /// Needs the scene's `DataManager` for the skins' ids. The result is not saved.
     static PlayerData ConvertJSON(const Engine::Json& node);
     void Save() const;
@@ -52,6 +53,12 @@ struct PlayerData {
     void EquipPalette(const std::string& paletteName);
     static void ForcePaletteRefresh() { OnSkinEquipped.Raise(); }
     bool HasUnlockedPalette(const std::string& paletteName) const;
+
+    /// The gift of a won level, saved at once but announced by nothing: the player sees it only when the win screen
+    /// opens it, with `AnnounceGift`. Unlocks and equips `skin`, when there is one, and gains the keys.
+    void TakeGift(const std::optional<std::string>& skin, int keys);
+    /// What `UnlockPalette`, `EquipPalette` and `GainKeys` would have announced of that gift.
+    void AnnounceGift(const std::optional<std::string>& skin) const;
 
     void AddChallengeHint(int index);
     bool HasChallengeHint(int index) const;

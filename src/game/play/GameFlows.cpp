@@ -53,12 +53,17 @@ Routine GameController::InGameRetryLevelFlow() {
     return Co_Retry(false);
 }
 
+// Both skips come as soon as the video has earned them, while it may still be up: the player has the reward at once,
+// and sees the screens change, and any interstitial, once the video has closed.
+
 Routine GameController::InGameSkipHelpFlow() {
     if (m_IsChallenge) {
         DataManager::PlayerData().AddChallengeHint(m_LevelIndex);
+        co_await Ads::ZUBAdManager::WaitForVideoToClose();
         ResetLevel(false);
     } else {
         DataManager::PlayerData().NextLevel();
+        co_await Ads::ZUBAdManager::WaitForVideoToClose();
         MoveOn();
     }
     co_await Engine::NextFrame();
@@ -67,9 +72,11 @@ Routine GameController::InGameSkipHelpFlow() {
 Routine GameController::EndGameSkipHelpFlow() {
     if (m_IsChallenge) {
         DataManager::PlayerData().AddChallengeHint(m_LevelIndex);
+        co_await Ads::ZUBAdManager::WaitForVideoToClose();
         co_await RetryLevelFlow();
     } else {
         DataManager::PlayerData().NextLevel();
+        co_await Ads::ZUBAdManager::WaitForVideoToClose();
         co_await NextLevelFlow();
     }
 }

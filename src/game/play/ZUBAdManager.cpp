@@ -34,14 +34,24 @@ Engine::Routine ZUBAdManager::Co_ShowRewarded(std::function<void()> completedAct
         co_return;
     }
 
-    std::optional<bool> rewarded;
+    bool earned = false;
+    std::optional<bool> closedRewarded;
+    const Engine::Subscription earn = BaseRewardedAd::OnRewardEarned.SubscribeScoped([&earned] { earned = true; });
     const Engine::Subscription close =
-        BaseRewardedAd::OnAfterClose.SubscribeScoped([&rewarded](bool earned) { rewarded = earned; });
+        BaseRewardedAd::OnAfterClose.SubscribeScoped([&closedRewarded](bool rewarded) { closedRewarded = rewarded; });
     const bool shown = AdManager::ShowAd(AdType::RewardedVideo, placement);
-    while (shown && !rewarded) co_await Engine::NextFrame();
+    while (shown && !earned && !closedRewarded) co_await Engine::NextFrame();
 
-    if (rewarded == false) ErrorDisplayer::DisplayAdNotWatchedError();
-    if (rewarded == true && completedAction) completedAction();
+    const bool rewarded = earned || closedRewarded == true;
+    if (rewarded && completedAction) completedAction();
+    while (shown && !closedRewarded) co_await Engine::NextFrame();
+    if (shown && !rewarded) ErrorDisplayer::DisplayAdNotWatchedError();
+}
+
+Engine::Routine ZUBAdManager::WaitForVideoToClose() {
+    bool closed = false;
+    const Engine::Subscription close = BaseRewardedAd::OnAfterClose.SubscribeScoped([&closed](bool) { closed = true; });
+    while (!closed && IsShowingVideo()) co_await Engine::NextFrame();
 }
 
 }  // namespace tarnwick::ZUB::Ads

@@ -79,7 +79,7 @@ void WinCanvas::ShowForNonChallenge(int levelIndex) {
         if (i == pending) prize.pendingTick = tick;
     }
     if (prize.hasGift) prize.skin = SkinAt(ArtPalette::PaletteUnlockMethod::Gift, levelIndex / TICK_COUNT);
-    StartRoutine(Co_ShowSequence(prize, false));
+    Award(prize, false);
 }
 
 void WinCanvas::ShowForChallenge(int levelIndex) {
@@ -88,7 +88,13 @@ void WinCanvas::ShowForChallenge(int levelIndex) {
         prize.skin = SkinAt(ArtPalette::PaletteUnlockMethod::Challenge, levelIndex / CHALLENGES_PER_GIFT - 1);
         prize.hasGift = prize.skin && !DataManager::PlayerData().HasUnlockedPalette(prize.skin->Name());
     }
-    StartRoutine(Co_ShowSequence(prize, true));
+    Award(prize, true);
+}
+
+void WinCanvas::Award(Prize prize, bool isChallenge) {
+    // The level is won and saved already: a gift that waited for its opening would be lost if the game ended first.
+    if (prize.hasGift) prize.givenSkin = DataManager::GiveGift(prize.skin, KEYS_PER_GIFT);
+    StartRoutine(Co_ShowSequence(prize, isChallenge));
 }
 
 void WinCanvas::Hide() {
@@ -121,7 +127,7 @@ Routine WinCanvas::Co_ShowSequence(Prize prize, bool isChallenge) {
     co_await Seconds(0.4f);
 
     if (!isChallenge) co_await Co_AdvanceBar(prize.pendingTick);
-    if (prize.hasGift) co_await Co_OpenGift(prize.skin, isChallenge);
+    if (prize.hasGift) co_await Co_OpenGift(prize, isChallenge);
 
     PopIn(m_NextButton->GetTransform());
     if (!isChallenge && DataManager::PlayerData().IsEligibleToChallenge) PopIn(m_ChallengeButton->GetTransform());
@@ -143,7 +149,7 @@ Routine WinCanvas::Co_AdvanceBar(Ref<Image> tick) {
     co_await Seconds(HALF_BEAT);
 }
 
-Routine WinCanvas::Co_OpenGift(Ref<ArtPalette> skin, bool isChallenge) {
+Routine WinCanvas::Co_OpenGift(Prize prize, bool isChallenge) {
     constexpr float MOVE_DURATION = 0.3f;
     m_GiftOpenSection->SetActive(true);
     for (const Ref<GiftReward>& reward : m_GiftRewards) reward->Initialize();
@@ -159,13 +165,13 @@ Routine WinCanvas::Co_OpenGift(Ref<ArtPalette> skin, bool isChallenge) {
 
     m_Gift->SetSprite(m_GiftOpenedSprite);
     SoundEngine::PlayEvent(ZUBSoundEvents::GiftOpen);
+    const Ref<ArtPalette>& skin = prize.skin;
     if (!skin || !isChallenge) m_GiftRewards.at(1)->Pop(skin ? 1 : 0);
     if (skin) {
         m_GiftRewards.at(0)->SetSprite(skin->UnlockedPreview);
         m_GiftRewards.at(0)->Pop(isChallenge ? 0 : -1);
-        DataManager::UnlockAndEquipSkin(skin);
     }
-    DataManager::PlayerData().GainKeys(KEYS_PER_GIFT);
+    DataManager::AnnounceGift(prize.givenSkin);
     co_await Seconds(0.4f);
 }
 

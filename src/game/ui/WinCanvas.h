@@ -39,14 +39,17 @@ private:
     struct Prize {
         Engine::Ref<Engine::Image> pendingTick;  ///< False on a challenge level.
         bool hasGift = false;
-        Engine::Ref<Data::ArtPalette> skin;  ///< False when the gift holds only keys.
+        Engine::Ref<Data::ArtPalette> skin;       ///< False when the gift holds only keys.
+        Engine::Ref<Data::ArtPalette> givenSkin;  ///< The skin, unless the player had it already.
     };
 
     void OnCreate() override;
+    /// Gives the gift now, which the show opens later.
+    void Award(Prize prize, bool isChallenge);
     void ResetLayout(bool isChallenge);
     Engine::Routine Co_ShowSequence(Prize prize, bool isChallenge);
     Engine::Routine Co_AdvanceBar(Engine::Ref<Engine::Image> tick);
-    Engine::Routine Co_OpenGift(Engine::Ref<Data::ArtPalette> skin, bool isChallenge);
+    Engine::Routine Co_OpenGift(Prize prize, bool isChallenge);
 
     Engine::Ref<PointerUpDownButton> m_NextButton;
     Engine::Ref<PointerUpDownButton> m_ChallengeButton;

@@ -1,16 +1,25 @@
 #include "mobile/consent/ConsentTexts.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/Json.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/StringExtensions.h"
 #include "mobile/consent/GDPRCommons.h"
 
 namespace Kestrune::MobileToolkit::GDPR {
 
-ConsentTexts::ConsentTexts(const std::string& section)
-    : m_Texts(GDPRCommons::GetLocalizationDictionary(GDPRCommons::CurrentProjectType())
-                  .value(section, decltype(m_Texts)())) {}
+ConsentTexts::ConsentTexts(const std::string& section) {
+    static bool s_Reported = false;
+    try {
+        m_Texts = GDPRCommons::GetLocalizationSection(GDPRCommons::CurrentProjectType(), section);
+    } catch (const Engine::FormatError& error) {
+        // Nobody may be asked for consent without the words of the question, so the program ends as for a damaged
+        // scene. Every screen of the frame would say so: one line is enough.
+        if (!std::exchange(s_Reported, true)) Engine::Log::Error(error.what());
+        Engine::Application::QuitWithFailure();
+    }
+}
 
 std::string ConsentTexts::Get(const std::string& key) const {
     const auto found = m_Texts.find(key);

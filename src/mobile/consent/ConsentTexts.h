@@ -18,6 +18,8 @@ public:
     static constexpr const char* MANAGE_DATA = "managedata";
     static constexpr const char* PRIVACY_POLICY = "privacypolicy";
 
+    /// Damaged texts, or a file without the section, end the program after this frame, with one line that names the
+    /// file: a consent screen is never shown without its words. The texts are then empty.
     explicit ConsentTexts(const std::string& section);
 
     /// Empty for a key that the section lacks.

@@ -20,7 +20,12 @@ void LocalizationEngine::Describe(Engine::Fields<LocalizationEngine>& fields) {
 
 void LocalizationEngine::Initialize() {
     if (m_ParsedCSV) return;
-    m_ParsedCSV = CSV::CSVParser::ParseCSVFileWithLineAndColumnHeaders(*m_LocalizationCSV);
+    // A line cut short or split by a stray separator costs its own text only.
+    const auto skip = [this](int lineNumber, std::size_t cells, std::size_t expectedCells) {
+        Debug::LogWarningCat("[Localization] ", m_LocalizationCSV->FileName(), ", line ", lineNumber, ": ", cells,
+                             " cells where the header has ", expectedCells, "; the line is skipped");
+    };
+    m_ParsedCSV = CSV::CSVParser::ParseCSVFileWithLineAndColumnHeaders(*m_LocalizationCSV, skip);
     m_SupportsLanguage = m_ParsedCSV->GetColumnHeaders();
     SetLanguage(m_ForceLanguage ? m_ForcedLanguage : GetSystemLanguageIfAvailable());
 }

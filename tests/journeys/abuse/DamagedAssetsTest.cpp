@@ -1,3 +1,6 @@
+#include <regex>
+
+#include "engine/app/Application.h"
 #include "game/Register.h"
 #include "journeys/screens/ScreensTest.h"
 #include "support/ChildProgram.h"
@@ -36,6 +39,44 @@ TEST_F(DamagedAssets, ASceneThatCannotBeBuiltEndsTheGameWithOneLineThatNamesTheF
         EXPECT_NE(end.status, 0);
         EXPECT_THAT(Testing::MessagesOf(end, Log::Level::Error), ElementsAre(AllOf(HasSubstr(file), HasSubstr(place))));
         std::filesystem::remove(m_Options.extraAssetFolders.front() / file);
+    }
+}
+
+TEST_F(DamagedAssets, AShaderThatDoesNotCompileEndsTheGameWithOneLineThatNamesTheFileAndTheComplaint) {
+    RunEarlierLaunch([] {
+        Testing::AnswerConsent();
+        Preferences::Save();
+    });
+    const char* file = "game/shaders/jelly.shader";
+    const std::string shipped = Files::Read(Application::InstallFolder() / "assets" / file).value();
+    ASSERT_NE(shipped.find("void main() {"), std::string::npos);
+    WriteAsset(file, std::regex_replace(shipped, std::regex(R"(void main\(\) \{)"), "$& this is not glsl;"));
+    // A run without a window draws only the picture that it is asked for.
+    const Testing::ProgramEnd end =
+        Testing::RunInChild({.modules = tarnwick::ZUB::Modules(),
+                             .dataFolderName = "zub",
+                             .scene = "scenes/Loading",
+                             .extraAssetFolders = m_Options.extraAssetFolders},
+                            {"--headless", "--frames", "600", "--data-dir", m_Options.dataFolder.string(),
+                             "--screenshot", (m_Options.dataFolder / "last.png").string()});
+    EXPECT_NE(end.status, 0);
+    EXPECT_THAT(Testing::MessagesOf(end, Log::Level::Error),
+                ElementsAre(AllOf(HasSubstr(file), HasSubstr("does not compile"), HasSubstr("error:"))));
+}
+
+TEST_F(DamagedAssets, DamagedConsentTextsEndTheGameWithOneLineThatNamesTheFileAndNeverAskOnABlankScreen) {
+    const char* file = "mobile/consent/gdpr_en.json";
+    for (const char* content : {R"({"gdpr": 5})", R"({"gdpr": {"header": ["Welcome"]}})", "{}", R"({"gdpr": {)"}) {
+        SCOPED_TRACE(content);
+        WriteAsset(file, content);
+        const Testing::ProgramEnd end = Testing::RunInChild(
+            {.modules = tarnwick::ZUB::Modules(),
+             .dataFolderName = "zub",
+             .scene = "scenes/Loading",
+             .extraAssetFolders = m_Options.extraAssetFolders},
+            {"--headless", "--frames", "600", "--language", "en", "--data-dir", m_Options.dataFolder.string()});
+        EXPECT_NE(end.status, 0);
+        EXPECT_THAT(Testing::MessagesOf(end, Log::Level::Error), ElementsAre(HasSubstr(file)));
     }
 }
 

@@ -69,6 +69,15 @@ protected:
     void Win() { ASSERT_TRUE(PlayLevel(false)); }
     void Lose() { ASSERT_FALSE(PlayLevel(true)); }
 
+    /// Plays the loaded level as `Win` or `Lose` does, and returns whether it was won as soon as the frame of the
+    /// verdict is over.
+    bool PlayToVerdict(bool badly) {
+        using namespace tarnwick::ZUB;
+        std::vector<Authoring::Move> moves = Authoring::IntendedMoves(LoadedPlan());
+        for (Authoring::Move& move : moves) move.x = badly ? 0.f : move.x;
+        return Authoring::AutoPlayer([this] { Step(); }).Play(moves).Won();
+    }
+
 private:
     static tarnwick::ZUB::Levels::LevelPlan LoadedPlan() {
         using namespace tarnwick::ZUB;
@@ -82,10 +91,7 @@ private:
     }
 
     bool PlayLevel(bool badly) {
-        using namespace tarnwick::ZUB;
-        std::vector<Authoring::Move> moves = Authoring::IntendedMoves(LoadedPlan());
-        for (Authoring::Move& move : moves) move.x = badly ? 0.f : move.x;
-        const bool won = Authoring::AutoPlayer([this] { Step(); }).Play(moves).Won();
+        const bool won = PlayToVerdict(badly);
         Settle();
         return won;
     }

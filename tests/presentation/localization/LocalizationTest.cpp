@@ -57,6 +57,19 @@ TEST_F(LocalizationTest, GapsFallBackAndSayWhy) {
     EXPECT_EQ(LocalizationEngine::Casify("", Case::Capitalize), "");
 }
 
+TEST_F(LocalizationTest, ALineOfAnotherLengthIsSkippedWithAWarningAndEveryOtherTextStays) {
+    Application::SetLanguage("fr");
+    WriteAsset("texts/table.csv", "id;FRA;ENG\nLevel;Niveau;Level\nShort;Court\n\nLong;a;b;c\nWorld;Monde;World\n");
+    LoadObjects(R"([{"components": {"LocalizationEngine": {"m_LocalizationCSV": "texts/table"}}}])");
+    EXPECT_THAT(
+        TakeWarnings(),
+        ElementsAre("[Localization] texts/table.csv, line 3: 2 cells where the header has 3; the line is skipped",
+                    "[Localization] texts/table.csv, line 5: 4 cells where the header has 3; the line is skipped"));
+    EXPECT_EQ(LocalizationEngine::GetText("Level"), "Niveau");
+    EXPECT_EQ(LocalizationEngine::GetText("World"), "Monde");
+    EXPECT_THAT(LocalizationEngine::GetAllIDs(), ElementsAre("Level", "World"));
+}
+
 TEST_F(LocalizationTest, TextsAndImagesOfASceneFollowTheLanguage) {
     Load("en", R"(
         {"name": "Title", "components": {"Text": {}, "LocalizedText": {"m_TextID": "Level", "m_Variables": ["X", "3"], "m_Case": "UpperCase"}}},
