@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 #include <fmt/format.h>
@@ -42,11 +43,13 @@ double TimeOnce(const std::function<void()>& call) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// The median time of each call, taking turns.
-std::vector<double> Medians(const std::vector<const std::function<void()>*>& calls) {
-    std::vector<std::vector<double>> samples(calls.size());
+/// The median of what each measure returns, taking turns.
+std::vector<double> MedianCosts(const std::vector<const std::function<double()>*>& measures) {
+    std::vector<std::vector<double>> samples(measures.size());
     for (double spent = 0.0; spent < TIME_PER_GOAL || samples[0].size() < FEWEST_SAMPLES;) {
-        for (std::size_t i = 0; i < calls.size(); ++i) spent += samples[i].emplace_back(TimeOnce(*calls[i])) + 1e-6;
+        for (std::size_t i = 0; i < measures.size(); ++i) {
+            spent += TimeOnce([&] { samples[i].push_back((*measures[i])()); }) + 1e-6;
+        }
     }
     std::vector<double> medians;
     for (std::vector<double>& times : samples) {
@@ -54,6 +57,15 @@ std::vector<double> Medians(const std::vector<const std::function<void()>*>& cal
         medians.push_back(times[times.size() / 2]);
     }
     return medians;
+}
+
+/// The median time of each call, taking turns.
+std::vector<double> Medians(const std::vector<const std::function<void()>*>& calls) {
+    std::vector<std::function<double()>> measures;
+    for (const std::function<void()>* call : calls) measures.emplace_back([call] { return TimeOnce(*call); });
+    std::vector<const std::function<double()>*> pointers;
+    for (const std::function<double()>& measure : measures) pointers.push_back(&measure);
+    return MedianCosts(pointers);
 }
 
 }  // namespace
@@ -68,6 +80,19 @@ void ReportRatio(const std::string& goal, const std::function<void()>& subject, 
     const std::vector<double> times = Medians({&subject, &baseline});
     Report(goal, times[0] / times[1], limit, "x",
            fmt::format("{:.1f} us against {:.1f} us", times[0] * 1e6, times[1] * 1e6));
+}
+
+void ReportCostRatio(const std::string& goal, const std::function<double()>& subject,
+                     const std::function<double()>& baseline, double limit) {
+    const std::vector<double> costs = MedianCosts({&subject, &baseline});
+    Report(goal, costs[0] / costs[1], limit, "x",
+           fmt::format("{:.2f} ms against {:.2f} ms", costs[0] * 1e3, costs[1] * 1e3));
+}
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double Seconds(const std::function<void()>& call) {

@@ -19,6 +19,13 @@ void Report(const std::string& goal, double figure, double limit, const std::str
 void ReportRatio(const std::string& goal, const std::function<void()>& subject, const std::function<void()>& baseline,
                  double limit);
 
+/// The same for costs that each call measures and returns, such as `ProcessorSeconds` spent.
+void ReportCostRatio(const std::string& goal, const std::function<double()>& subject,
+                     const std::function<double()>& baseline, double limit);
+
+/// The processor time of all threads of this process so far, drawing threads too.
+double ProcessorSeconds();
+
 /// The median time of one call.
 double Seconds(const std::function<void()>& call);
 

@@ -24,6 +24,7 @@ void MeasureProgram();
 void MeasureDigging();
 void MeasureFluid();
 void MeasureSelections();
+void MeasureFrames();
 
 std::filesystem::path s_DataFolder;
 
@@ -38,7 +39,7 @@ constexpr Group GROUPS[] = {
     {"frame-loop", MeasureFrameLoop},  {"drawing", MeasureDrawing}, {"ui", MeasureUI},
     {"widgets", MeasureWidgets},       {"play", MeasurePlay},       {"screens", MeasureScreens},
     {"program", MeasureProgram},       {"digging", MeasureDigging}, {"fluid", MeasureFluid},
-    {"selections", MeasureSelections},
+    {"selections", MeasureSelections}, {"frames", MeasureFrames},
 };
 
 bool RunInOwnProcess(const Group& group) {

@@ -17,6 +17,20 @@ namespace {
 
 SDL_Window* s_Window = nullptr;
 SDL_GLContext s_Context = nullptr;
+bool s_Drawn = false;
+bool s_PictureLost = true;
+
+bool LosesPicture(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+        default: return false;
+    }
+}
 
 [[noreturn]] void Fail(std::string_view what) {
     const Error error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -59,6 +73,8 @@ void Create(const std::string& title, Vec2i size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+    // As deep as that of render textures, since frames may be drawn straight on the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     s_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 flags | SDL_WINDOW_OPENGL);
     if (s_Window) s_Context = SDL_GL_CreateContext(s_Window);
@@ -116,6 +132,12 @@ bool HasContext() {
     return s_Context != nullptr;
 }
 
+Vec2i PixelSize() {
+    Vec2i pixels;
+    if (s_Window) SDL_GL_GetDrawableSize(s_Window, &pixels.x, &pixels.y);
+    return pixels;
+}
+
 void SetIcon(Vec2i size, std::span<const Color32> pixels) {
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), size.x, size.y, 32,
                                                            size.x * 4, SDL_PIXELFORMAT_RGBA32);
@@ -124,11 +146,24 @@ void SetIcon(Vec2i size, std::span<const Color32> pixels) {
 }
 
 void PollEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) InjectDeviceEvent(event, *s_Window);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        s_PictureLost |= LosesPicture(event);
+        InjectDeviceEvent(event, *s_Window);
+    }
+}
+
+void MarkDrawn() {
+    s_Drawn = true;
 }
 
 void Present() {
+    if (!std::exchange(s_Drawn, false)) return;
     SDL_GL_SwapWindow(s_Window);
+    s_PictureLost = false;
+}
+
+bool PictureLost() {
+    return s_PictureLost;
 }
 
 double RefreshInterval() {

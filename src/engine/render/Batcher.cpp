@@ -94,18 +94,6 @@ void Batcher::AppendSubmesh(const Paint& paint, const Mesh& mesh, int submesh, c
     if (mirrored) std::reverse(m_Indices.end() - std::ssize(indices), m_Indices.end());
 }
 
-Vec2 Batcher::ToPixels(Vec3 world) const {
-    const Vec4 clip = m_View.viewProjection * Vec4(world, 1.f);
-    const Vec2 fraction = Vec2(clip) / std::max(clip.w, 1e-6f) / 2.f + 0.5f;
-    return Vec2(m_View.viewport.Min()) + fraction * Vec2(m_View.viewport.Size());
-}
-
-float Batcher::PixelsPerUnit(Vec3 world) const {
-    const Vec4 up = m_View.viewProjection * Vec4(m_View.rotation * Vec3(0.f, 1.f, 0.f), 0.f);
-    const float w = (m_View.viewProjection * Vec4(world, 1.f)).w;
-    return std::abs(up.y) / std::max(w, 1e-3f) * m_View.viewport.height / 2.f;
-}
-
 std::uint32_t Batcher::Continue(const Paint& paint) {
     static const PropertyBlock NO_PROPERTIES;
     const PropertyBlock& properties = paint.properties ? *paint.properties : NO_PROPERTIES;

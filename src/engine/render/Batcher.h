@@ -28,8 +28,8 @@ public:
     void Quads(const Paint& paint, std::span<const Vertex> vertices, const Mat4* toWorld = nullptr) override;
     void Submesh(const Paint& paint, Mesh& mesh, int submesh, const Mat4& toWorld) override;
 
-    Vec2 ToPixels(Vec3 world) const override;
-    float PixelsPerUnit(Vec3 world) const override;
+    Vec2 ToPixels(Vec3 world) const override { return m_View.ToPixels(world); }
+    float PixelsPerUnit(Vec3 world) const override { return m_View.PixelsPerUnit(world); }
     Quat ViewRotation() const override { return m_View.rotation; }
 
 private:

@@ -71,6 +71,7 @@ private:
         glActiveTexture(GL_TEXTURE0);
         glBindImageTexture(uniform.unit, texture->DeviceHandle(), 0, GL_FALSE, 0, GL_READ_WRITE,
                            texture->DeviceFormat());
+        texture->MarkChanged();
     }
 
     std::string m_FileName;

@@ -18,6 +18,7 @@ void DeviceTexture::SetPixels(PixelRect block, std::span<const Color32> pixels) 
     Bitmap picture(block.Size());
     picture.Paste({0, 0, block.width, block.height}, pixels);
     m_Waiting.emplace_back(block.Min(), std::move(picture));
+    MarkChanged();
 }
 
 std::uint32_t DeviceTexture::DeviceHandle() {

@@ -36,30 +36,63 @@ void FrameRenderer::ReleaseShared() {
 }
 
 ScreenSurface& FrameRenderer::Render() {
-    Batcher& batcher = Batcher::Shared();
-    const int callsBefore = batcher.DrawCallCount();
-    const Lighting lighting = DirectionalLight::PrepareFrame();
-
-    PrepareSurface(lighting.color != Vec3());
-    SortCameras();
-    for (const Camera* camera : m_Cameras) Guarded(camera, [&] { RenderCamera(*camera, lighting); });
-
-    Collect(nullptr);
-    m_Surface->BindAsTarget(false);
-    batcher.Begin(View::OfPixels(m_Surface->Size()));
-    DrawQueue(batcher);
-    batcher.End();
-
-    m_DrawCalls = batcher.DrawCallCount() - callsBefore;
+    Record();
+    Replay(false);
     return *m_Surface;
 }
 
-void FrameRenderer::PrepareSurface(bool lit) {
+bool FrameRenderer::RenderToWindow() {
+    Record();
+    const bool lost = std::exchange(m_WindowStale, false) | Window::PictureLost();
+    if (!lost && m_Record == m_Shown) return false;
+    Replay(true);
+    m_Surface->EndFrameForWindow();
+    Window::MarkDrawn();
+    std::swap(m_Record, m_Shown);
+    ++m_FramesShown;
+    return true;
+}
+
+void FrameRenderer::Record() {
+    m_Record.Clear();
+    m_Lighting = DirectionalLight::PrepareFrame();
+    // The shadow map is drawn already, from casters that the record does not hold.
+    if (m_Lighting.shadowMap) m_Record.MarkUnknown();
+
+    SortCameras();
+    m_CameraPasses.clear();
+    m_Effects.clear();
+    for (const Camera* camera : m_Cameras) Guarded(camera, [&] { RecordCamera(*camera); });
+
+    Collect(nullptr);
+    m_Record.BeginPass(View::OfPixels(glm::max(Screen::Size(), 1)), std::nullopt, 0);
+    DrawQueue(m_Record);
+}
+
+void FrameRenderer::Replay(bool forWindow) {
+    Batcher& batcher = Batcher::Shared();
+    const int callsBefore = batcher.DrawCallCount();
+    PrepareSurface(m_Lighting.color != Vec3(), forWindow);
+    for (const CameraPass& pass : m_CameraPasses) {
+        if (!m_Record.IsHidden(pass.pass)) Guarded(pass.camera, [&] { ReplayCamera(pass); });
+    }
+
+    const int overlay = m_Record.PassCount() - 1;
+    m_Surface->BindAsTarget(false);
+    batcher.Begin(View::OfPixels(m_Surface->Size()));
+    m_Record.Replay(overlay, false, batcher);
+    batcher.End();
+
+    m_DrawCalls = batcher.DrawCallCount() - callsBefore;
+}
+
+void FrameRenderer::PrepareSurface(bool lit, bool forWindow) {
     const Vec2i size = glm::max(Screen::Size(), 1);
     // On the processor, multisampling doubles the cost of a frame. Flat scenes do without: their sprites, lines and
     // meshes have soft edges of their own.
     const int samples = lit || !IsSoftwareRenderer() ? SMOOTH_SAMPLES : 1;
     if (!m_Surface || m_Surface->Size() != size || m_Surface->Samples() != samples) m_Surface.emplace(size, samples);
+    if (forWindow) m_Surface->BeginFrameForWindow();
 
     const auto coversScreen = [&](const Camera* camera) {
         return camera->Clears() && !camera->Target() && camera->PixelViewport().Size() == size;
@@ -99,33 +132,49 @@ void FrameRenderer::DrawQueue(Painter& painter) const {
     for (const Item& item : m_Queue) Guarded(item.drawable, [&] { item.drawable->Draw(painter); });
 }
 
-void FrameRenderer::RenderCamera(const Camera& camera, const Lighting& lighting) {
+void FrameRenderer::RecordCamera(const Camera& camera) {
     const View view{.viewport = camera.PixelViewport(),
                     .viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix(),
                     .position = camera.GetTransform().Position(),
                     .rotation = camera.GetTransform().Rotation(),
                     .usesDepth = Collect(&camera),
-                    .lighting = lighting};
+                    .lighting = m_Lighting};
 
-    m_Effects.clear();
+    const std::size_t firstEffect = m_Effects.size();
     for (std::size_t i = 0; i < camera.Object().ComponentCount(); ++i) {
         Component& component = camera.Object().ComponentAt(i);
         if (component.IsActiveAndEnabled() && dynamic_cast<ImageEffect*>(&component)) m_Effects.push_back(component);
     }
-    if (!m_Effects.empty()) return RenderThroughEffects(camera, view);
+    // An effect may draw anything.
+    if (m_Effects.size() > firstEffect) m_Record.MarkUnknown();
 
-    BindTargetOf(camera, view.usesDepth);
-    DrawWorld(view, camera.Clears() ? std::optional(camera.Background()) : std::nullopt);
+    const Ref<RenderTexture> target = camera.Target();
+    m_Record.BeginPass(view, camera.Clears() ? std::optional(camera.Background()) : std::nullopt,
+                       target ? target->InstanceId() : 0);
+    DrawQueue(m_Record);
+    DebugLines::Draw(m_Record, true);
+    m_Record.LeaveDepth();
+    DebugLines::Draw(m_Record, false);
+    m_CameraPasses.push_back({&camera, m_Record.PassCount() - 1, firstEffect, m_Effects.size()});
 }
 
-void FrameRenderer::RenderThroughEffects(const Camera& camera, View view) {
+void FrameRenderer::ReplayCamera(const CameraPass& pass) {
+    const View& view = m_Record.ViewOf(pass.pass);
+    if (pass.endEffect > pass.firstEffect) return RenderThroughEffects(pass, view);
+    BindTargetOf(*pass.camera, view.usesDepth);
+    DrawWorld(pass.pass, view, pass.camera->Clears() ? std::optional(pass.camera->Background()) : std::nullopt);
+}
+
+void FrameRenderer::RenderThroughEffects(const CameraPass& pass, View view) {
+    const Camera& camera = *pass.camera;
     const PixelRect viewport = view.viewport;
     view.viewport.x = view.viewport.y = 0;
     RenderTexture::Temporary picture(viewport.Size());
     picture->BindAsTarget(view.usesDepth);
-    DrawWorld(view, camera.Clears() ? camera.Background() : Color::Clear());
+    DrawWorld(pass.pass, view, camera.Clears() ? camera.Background() : Color::Clear());
 
-    for (Ref<Component> effect : m_Effects) {
+    for (std::size_t i = pass.firstEffect; i < pass.endEffect; ++i) {
+        const Ref<Component> effect = m_Effects[i];
         RenderTexture::Temporary result(viewport.Size());
         if (Guarded(effect, [&] { effect.As<ImageEffect>()->OnRenderImage(*picture, *result); }))
             picture = std::move(result);
@@ -134,16 +183,15 @@ void FrameRenderer::RenderThroughEffects(const Camera& camera, View view) {
     BlitToBoundTarget(*picture, viewport, CopyMaterial(), camera.Clears() ? COPY_REPLACING : COPY_OVER);
 }
 
-void FrameRenderer::DrawWorld(View view, std::optional<Color> background) const {
+void FrameRenderer::DrawWorld(int pass, View view, std::optional<Color> background) const {
     Batcher& batcher = Batcher::Shared();
     batcher.Begin(view, background);
-    DrawQueue(batcher);
-    DebugLines::Draw(batcher, true);
+    m_Record.Replay(pass, false, batcher);
     batcher.End();
 
     view.usesDepth = false;
     batcher.Resume(view);
-    DebugLines::Draw(batcher, false);
+    m_Record.Replay(pass, true, batcher);
     batcher.End();
 }
 

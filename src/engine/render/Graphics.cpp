@@ -57,6 +57,14 @@ int DrawCallCount() {
     return FrameRenderer::Shared().DrawCallCount();
 }
 
+std::int64_t FramesShown() {
+    return FrameRenderer::Shared().FramesShown();
+}
+
+void Redraw() {
+    FrameRenderer::Shared().Invalidate();
+}
+
 Bitmap ReadScreen() {
     return FrameRenderer::Shared().Render().Read();
 }

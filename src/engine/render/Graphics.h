@@ -34,6 +34,10 @@ void RenderFrame();
 void Finish();
 /// How many draw calls the last `RenderFrame` made.
 int DrawCallCount();
+/// How many frames the runtime has drawn for the window. It leaves out a frame that would look like the one shown.
+std::int64_t FramesShown();
+/// Has the runtime draw the next frame for the window even if it looks the same, as after the window was exposed.
+void Redraw();
 
 /// The scene as it is now, opaque, drawn for the purpose. Pixels outside the screen are clear.
 Bitmap ReadScreen();

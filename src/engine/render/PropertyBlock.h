@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,7 @@ public:
     /// Null when it is not set.
     const Value* Find(PropertyId id) const;
     bool IsEmpty() const { return m_Values.empty(); }
+    std::span<const Value> Values() const { return m_Values; }
 
     friend bool operator==(const PropertyBlock&, const PropertyBlock&) = default;
 

@@ -88,7 +88,7 @@ void RegisterRender(Registry& registry) {
     registry.AddEnum<ParticleSystem::StopAction>({"None", "Disable", "Destroy", "Callback"});
 
     registry.AddSystem(Phase::Input, DebugLines::DropExpired);
-    registry.AddSystem(Phase::Draw, [] { FrameRenderer::Shared().Render().CopyToWindow(); });
+    registry.AddSystem(Phase::Draw, [] { FrameRenderer::Shared().RenderToWindow(); });
     registry.AddSystem(Phase::FrameEnd, [] { RenderTexture::TrimPool(false); });
     registry.AddSystem(Phase::Shutdown, [] {
         RenderTexture::TrimPool(true);

@@ -109,6 +109,7 @@ void RenderTexture::CreateStorage() {
 
 void RenderTexture::BindAsTarget(bool withDepth) {
     DeviceHandle();
+    MarkChanged();
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     if (withDepth && !m_DepthBuffer && m_Format != TextureFormat::Depth) {
         glGenRenderbuffers(1, &m_DepthBuffer);

@@ -35,7 +35,19 @@ ScreenSurface::~ScreenSurface() {
 }
 
 void ScreenSurface::BindAsTarget(bool withDepth) {
+    if (m_DrawsOnWindow) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
     m_Framebuffer ? glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer) : m_Picture.BindAsTarget(withDepth);
+}
+
+void ScreenSurface::BeginFrameForWindow() {
+    m_DrawsOnWindow = m_Samples <= 1 && Window::PixelSize() == Size();
+}
+
+void ScreenSurface::EndFrameForWindow() {
+    if (!std::exchange(m_DrawsOnWindow, false)) return CopyToWindow();
+    // Nothing reads the window's buffer, and a window without a display may never be shown: without this the driver
+    // would gather the drawing of frame after frame.
+    glFlush();
 }
 
 void ScreenSurface::Resolve() {

@@ -5,6 +5,7 @@
 namespace Engine {
 
 /// What the frame is drawn on, as large as the screen, before it is shown or read. It exists in headless runs too.
+/// A single-sampled frame for a window of the same size may go to the window straight away, saving the copy.
 class ScreenSurface {
 public:
     /// Above one sample, the edges of triangles are smoothed.
@@ -19,14 +20,19 @@ public:
     void BindAsTarget(bool withDepth);
     /// Opaque.
     Bitmap Read();
-    void CopyToWindow();
+    /// Until `EndFrameForWindow`, what is drawn on the surface goes to the window's buffer, if it can.
+    void BeginFrameForWindow();
+    /// Leaves the window's buffer with the frame.
+    void EndFrameForWindow();
 
 private:
     /// Leaves the finished picture bound for reading.
     void Resolve();
+    void CopyToWindow();
 
     RenderTexture m_Picture;
     int m_Samples;
+    bool m_DrawsOnWindow = false;
     std::uint32_t m_Framebuffer = 0;
     std::uint32_t m_SampleBuffers[2] = {};  ///< Colour and depth.
 };

@@ -41,6 +41,9 @@ public:
     /// Whether it reads normals or tangents, which batches do not carry.
     bool NeedsWholeMesh() { return IsUsable() && m_NeedsWholeMesh; }
 
+    /// Whether it reads the time, so that it may look different in every frame. Compiles at the first call.
+    bool ReadsTime() { return IsUsable() && m_Time >= 0; }
+
     /// Sets all GL state for drawing with that paint, whose material is not null. False when the pass is not usable,
     /// and the program then ends after this frame with a failure: its compiler's complaint is logged already.
     bool Bind(const View& view, const Paint& paint, const Mat4& model);

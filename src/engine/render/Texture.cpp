@@ -58,11 +58,15 @@ Texture& Texture::Clear() {
 }
 
 void Texture::SetFilter(TextureFilter filter) {
-    m_SamplingStale |= std::exchange(m_Filter, filter) != filter;
+    if (std::exchange(m_Filter, filter) == filter) return;
+    m_SamplingStale = true;
+    MarkChanged();
 }
 
 void Texture::SetWrap(TextureWrap wrap) {
-    m_SamplingStale |= std::exchange(m_Wrap, wrap) != wrap;
+    if (std::exchange(m_Wrap, wrap) == wrap) return;
+    m_SamplingStale = true;
+    MarkChanged();
 }
 
 const Bitmap& Texture::Pixels() {
@@ -86,7 +90,9 @@ void Texture::Fill(Color32 color) {
 }
 
 void Texture::Apply() {
+    if (m_Changed.width == 0) return;
     m_Stale = Union(m_Stale, std::exchange(m_Changed, {}));
+    MarkChanged();
 }
 
 std::uint32_t Texture::DeviceHandle() {

@@ -57,6 +57,12 @@ public:
     /// For the drawing code: the GL texture, brought up to date and bound to the active unit.
     virtual std::uint32_t DeviceHandle();
 
+    /// Changes whenever what a draw takes from the texture may change: when changes are applied, or set on the device,
+    /// when its sampling changes, and when something draws into it.
+    std::uint32_t Version() const { return m_Version; }
+    /// For the drawing code, which writes to the texture on the device.
+    void MarkChanged() { ++m_Version; }
+
 protected:
     Texture() = default;
 
@@ -79,6 +85,7 @@ private:
     TextureWrap m_Wrap = TextureWrap::Clamp;
     bool m_FromFile = false;
     bool m_SamplingStale = true;
+    std::uint32_t m_Version = 0;
 };
 
 }  // namespace Engine

@@ -1,0 +1,96 @@
+#include <cstdlib>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/UITweens.h"
+#include "support/EngineTest.h"
+#include "support/Pixels.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace {
+
+/// A window that the processor draws, and the frames drawn for it.
+class StillScreen : public EngineTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        m_Options.headless = false;
+        Start();
+        LoadObjects(R"([{"name": "Canvas", "template": "ui/Canvas", "children": [
+            {"name": "Back", "rect": {"inset": [0, 0, 0, 0]}, "components": {"Image": {"color": "#203040"}}},
+            {"name": "Box", "rect": {"size": [200, 200]},
+             "components": {"Image": {"color": "#ff8000"}, "Button": {"pressedColor": "#808080"}}},
+            {"name": "Picture", "rect": {"position": [0, 300], "size": [64, 64]}, "components": {"RawImage": {}}},
+            {"name": "Cover", "active": false, "rect": {"inset": [0, 0, 0, 0]}, "components": {"Image": {"color": "#102030"}}}]}])");
+        Step(3);
+    }
+
+    /// How many frames were drawn for the window in that many more.
+    std::int64_t FramesDrawnIn(int frames) {
+        const std::int64_t before = Graphics::FramesShown();
+        Step(frames);
+        return Graphics::FramesShown() - before;
+    }
+};
+
+TEST_F(StillScreen, IsNotDrawnAgainUntilSomethingInItChanges) {
+    EXPECT_EQ(FramesDrawnIn(30), 0);
+
+    const Ref<Texture> texture = Assets::Adopt(std::make_unique<Texture>(Vec2i(4), Color::Red())).As<Texture>();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a colour", [] { Get<Image>("Box").SetColor(Color::Green()); }},
+        {"a place",
+         [] {
+             Object("Box").GetTransform().SetLocalPosition({10.f, 0.f, 0.f});
+         }},
+        {"a texture", [&] { Get<RawImage>("Picture").SetTexture(texture); }},
+        {"its pixels, applied", [&] { texture->SetPixel(0, 0, Color::Blue()), texture->Apply(); }},
+        {"a hidden object", [] { Object("Picture").SetActive(false); }},
+        {"the screen's size",
+         [] {
+             Input::Inject(InputEvents::Resize{{600, 900}, {}});
+         }},
+        {"a redraw", [] { Graphics::Redraw(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(FramesDrawnIn(1), 1) << change;
+        EXPECT_EQ(FramesDrawnIn(10), 0) << change;
+    }
+}
+
+TEST_F(StillScreen, IsNotDrawnForWhatAnOpaqueLayerOverItHides) {
+    Object("Cover").SetActive(true);
+    EXPECT_EQ(FramesDrawnIn(1), 1);
+    EXPECT_EQ(CountPixels(Graphics::ReadScreen(), Color32(0x10, 0x20, 0x30, 0xff)), Screen::Width() * Screen::Height());
+
+    Get<Image>("Box").SetColor(Color::Green());
+    Object("Picture").SetActive(false);
+    EXPECT_EQ(FramesDrawnIn(10), 0);
+    Get<Image>("Cover").SetColor(Color::Black().WithAlpha(0.9f));
+    EXPECT_EQ(FramesDrawnIn(1), 1);
+    EXPECT_THAT(PixelAt(Vec2(Screen::Size()) / 2.f), IsColor(Color{0.f, 0.1f, 0.f})) << "the box shows through";
+}
+
+TEST_F(StillScreen, IsDrawnAtOnceForATapAndInEveryFrameOfATween) {
+    const Vec2 box = Vec2(Screen::Size()) / 2.f;
+    const std::int64_t before = Graphics::FramesShown();
+    Press(box);
+    EXPECT_EQ(Graphics::FramesShown(), before + 1) << "the button takes its pressed colour in the frame of the press";
+    Release(box);
+    EXPECT_EQ(Graphics::FramesShown(), before + 2);
+    EXPECT_EQ(FramesDrawnIn(10), 0);
+
+    TweenAlpha(Get<Image>("Box"), 0.f, 0.5f);
+    EXPECT_EQ(FramesDrawnIn(20), 20);
+    Step(20);
+    EXPECT_EQ(FramesDrawnIn(10), 0);
+}
+
+}  // namespace
