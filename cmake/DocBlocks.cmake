@@ -1,13 +1,14 @@
-# The code in docs/ is built and run by the tests, so that a recipe that no longer works fails the build.
+# The examples in docs/ are loaded by the tests, so that one that no longer holds fails.
 #
-# kestrune_doc_blocks(FOLDER) writes every C++ and JSON block of docs/*.md to FOLDER/NAME, NAME being given by the line
-# just above the block's opening fence:
+# kestrune_doc_blocks(FOLDER) writes the C++ and JSON blocks of docs/*.md that are examples to FOLDER/NAME, NAME being
+# given by the line just above the block's opening fence:
 #
-#     <!-- checked as tapper/main.cpp -->
+#     <!-- checked as assets/Card.jsonc -->
 #
-# A C++ or JSON block without that line, or two blocks of one name, stop the configuration. A doc edit configures
-# again, so the next build sees the new blocks. Only files whose text changed are written, so only they rebuild, and
-# the files of blocks that are gone are removed.
+# The blocks of recipes have a line of another kind there, which tests/docs/follow-recipes reads. A C++ or JSON block
+# without any such line, or two blocks of one name, stop the configuration. A doc edit configures again, so the next
+# build sees the new blocks. Only files whose text changed are written, so only they rebuild, and the files of blocks
+# that are gone are removed.
 function(kestrune_doc_blocks folder)
     file(GLOB docs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
     file(GLOB_RECURSE stale RELATIVE ${folder} ${folder}/*)
@@ -52,8 +53,12 @@ function(kestrune_doc_blocks folder)
             math(EXPR last "${last} + 1")
             string(SUBSTRING "${before}" ${last} -1 mark)
             if(NOT mark MATCHES "^<!-- checked as ([^ ]+) -->$")
-                message(FATAL_ERROR "${shown}:${line}: a ${language} block needs the line <!-- checked as NAME --> "
-                                    "above it, and a test that builds or loads NAME (see docs/TESTING.md)")
+                # The other marks are those of the recipes, which tests/docs/follow-recipes follows.
+                if(NOT mark MATCHES "^<!-- .+ -->$")
+                    message(FATAL_ERROR "${shown}:${line}: a ${language} block needs a line above it that says how it "
+                                        "is checked (see docs/TESTING.md)")
+                endif()
+                continue()
             endif()
             set(name ${CMAKE_MATCH_1})
             if(name IN_LIST names)

@@ -61,8 +61,12 @@ bool IsGameAsset(const std::string& file) {
 
 std::vector<std::string> AssetFaults(bool gameShare) {
     std::vector<AssetFile> files = Assets::ListFiles("");
-    std::erase_if(files, [](const AssetFile& file) {
-        return !file.path.native().starts_with(Application::AssetFolder().native());
+    // A folder named as a program of apps/ is that program's own, whose classes only its main registers.
+    const std::filesystem::path programs = Application::AssetFolder().parent_path() / "apps";
+    std::erase_if(files, [&programs](const AssetFile& file) {
+        const std::filesystem::path top = *std::filesystem::path(file.name).begin();
+        return !file.path.native().starts_with(Application::AssetFolder().native()) ||
+               (top != file.name && std::filesystem::is_directory(programs / top));
     });
     std::set<std::string> included;
     for (const AssetFile& file : files) {

@@ -1,7 +1,11 @@
 #include <cstdlib>
+#include <set>
 
 #include <fmt/format.h>
 
+#include "engine/app/Application.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Json.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectUtility.h"
@@ -160,14 +164,13 @@ TEST_P(Looks, EveryScreenIsReachedAndItsTextsFit) {
     EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, Looks,
-                         testing::Values(Device{"en", {540, 960}}, Device{"en", {1080, 2340}},
-                                         Device{"en", {1280, 720}}, Device{"de", {540, 960}},
-                                         Device{"de", {1080, 2340}}, Device{"de", {1280, 720}},
-                                         Device{"zh", {540, 960}}, Device{"zh", {1080, 2340}},
-                                         Device{"zh", {1280, 720}}, Device{"fr", {540, 960}}, Device{"it", {540, 960}},
-                                         Device{"es", {540, 960}}),
-                         [](const auto& info) { return NameOf(info.param); });
+/// The screens are looked at on each of these. Every language of the game is among them.
+const Device DEVICES[] = {Device{"en", {540, 960}},   Device{"en", {1080, 2340}}, Device{"en", {1280, 720}},
+                          Device{"de", {540, 960}},   Device{"de", {1080, 2340}}, Device{"de", {1280, 720}},
+                          Device{"zh", {540, 960}},   Device{"zh", {1080, 2340}}, Device{"zh", {1280, 720}},
+                          Device{"fr", {540, 960}},   Device{"it", {540, 960}},   Device{"es", {540, 960}}};
+
+INSTANTIATE_TEST_SUITE_P(Game, Looks, testing::ValuesIn(DEVICES), [](const auto& info) { return NameOf(info.param); });
 
 using Texts = Testing::ScreensTest;
 
@@ -184,6 +187,21 @@ TEST_F(Texts, EveryIdHasEveryLanguageAndEveryGlyph) {
     }
     // The engine warns of every empty cell and missing column.
     EXPECT_THAT(TakeWarnings(), IsEmpty());
+
+    // The stand-in services' ad cards and dialogs have words of their own, by the codes of --language.
+    const Json phrases = ParseJson(Assets::Load<TextAsset>("mobile/phrases")->Text());
+    std::set<std::string> languages;
+    for (const Device& device : DEVICES) {
+        Application::SetLanguage(device.language);
+        languages.insert(EnumName(Scene::FindComponent<LocalizationEngine>()->GetSystemLanguageIfAvailable()));
+        for (const auto& [phrase, texts] : phrases.items()) {
+            ASSERT_TRUE(texts.contains(device.language)) << phrase << " has no text in " << device.language;
+            label.SetText(texts.at(device.language).get<std::string>());
+            EXPECT_FALSE(label.HasMissingGlyphs()) << phrase << " in " << device.language;
+        }
+    }
+    EXPECT_EQ(languages.size(), EnumMembers(typeid(LocalizationEngine::Language)).size())
+        << "A language of the game has no device here, and so its phrases are not checked";
 }
 
 }  // namespace
