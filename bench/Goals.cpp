@@ -20,6 +20,16 @@ thread_local std::int64_t s_Allocations = 0;
     throw std::bad_alloc();
 }
 
+// The sanitizers bring every form of new, so a form left out here would allocate in their way and be freed in ours.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++s_Allocations;
+    return std::malloc(size);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
