@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Goals.h"
@@ -40,7 +42,7 @@ class BareLayer {
 public:
     BareLayer() {
         int toChild[2], fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw Error("No pipe for bare-layer");
+        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) throw Error("No pipe for bare-layer");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
@@ -58,8 +60,10 @@ public:
     BareLayer(const BareLayer&) = delete;
     BareLayer& operator=(const BareLayer&) = delete;
     ~BareLayer() {
+        // Its input ends, and so does it.
         std::fclose(m_Requests);
         std::fclose(m_Answers);
+        waitpid(m_Child, nullptr, 0);
     }
 
     /// The processor seconds that one frame took, over that many.

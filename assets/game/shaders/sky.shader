@@ -3,6 +3,8 @@
 #pragma property color _ColorTop 1 1 1 1
 #pragma property color _ColorBottom 1 1 1 1
 
+#pragma opaque-where _MainTex _ColorTop _ColorBottom
+
 #pragma vertex
 out vec2 v_Uv;
 out vec4 v_Color;

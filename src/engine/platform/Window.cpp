@@ -73,8 +73,9 @@ void Create(const std::string& title, Vec2i size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    // As deep as that of render textures, since frames may be drawn straight on the window.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // No depth: a frame that needs it is drawn on a texture first. Without it, a driver that draws on the processor
+    // may skip what an opaque draw hides.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     s_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 flags | SDL_WINDOW_OPENGL);
     if (s_Window) s_Context = SDL_GL_CreateContext(s_Window);

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ShaderPass.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ void Batcher::ReleaseShared() {
 
 void Batcher::Resume(const View& view) {
     m_View = view;
+    m_PaintMayBeOpaque.reset();
     m_Vertices.clear();
     m_Indices.clear();
     glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
@@ -52,18 +54,23 @@ void Batcher::End() {
 void Batcher::Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                         const Mat4* toWorld) {
     if (indices.empty()) return;
-    const std::uint32_t first = Continue(paint);
+    Continue(paint);
+    SetOpaque(IsOpaque(vertices));
+    const auto first = static_cast<std::uint32_t>(m_Vertices.size());
     for (std::uint32_t index : indices) m_Indices.push_back(first + index);
     Append(vertices, toWorld);
 }
 
 void Batcher::Quads(const Paint& paint, std::span<const Vertex> vertices, const Mat4* toWorld) {
     if (vertices.empty()) return;
-    const std::uint32_t first = Continue(paint);
-    for (std::uint32_t i = first; i + 4 <= first + vertices.size(); i += 4) {
+    Continue(paint);
+    for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+        const std::span<const Vertex> corners = vertices.subspan(quad, 4);
+        SetOpaque(IsOpaque(corners));
+        const auto i = static_cast<std::uint32_t>(m_Vertices.size());
         m_Indices.insert(m_Indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+        Append(corners, toWorld);
     }
-    Append(vertices, toWorld);
 }
 
 void Batcher::Submesh(const Paint& paint, Mesh& mesh, int submesh, const Mat4& toWorld) {
@@ -71,12 +78,13 @@ void Batcher::Submesh(const Paint& paint, Mesh& mesh, int submesh, const Mat4& t
     if (count == 0 || !mesh.IsComplete()) return;
 
     ShaderPass& pass = (paint.material ? *paint.material : Material::Default()).GetShader().Pass(m_View.pass);
+    Continue(paint);
+    SetOpaque(false);
     if (mesh.VertexCount() <= MAX_BATCHED_VERTICES && !pass.NeedsWholeMesh()) {
         AppendSubmesh(paint, mesh, submesh, toWorld);
         if (pass.BlendsByAlpha()) m_Smoother.AddFringe(m_Vertices, m_Indices, m_Indices.size() - count, *this);
         return;
     }
-    Continue(paint);
     Flush();
     std::size_t first = 0;
     for (int i = 0; i < submesh; ++i) first += mesh.Triangles(i).size();
@@ -103,8 +111,31 @@ std::uint32_t Batcher::Continue(const Paint& paint) {
         Flush();
         m_Properties = properties;
         m_Paint = {material, paint.texture, &m_Properties, paint.clip};
+        m_PaintMayBeOpaque.reset();
     }
     return static_cast<std::uint32_t>(m_Vertices.size());
+}
+
+bool Batcher::IsOpaque(std::span<const Vertex> vertices) {
+    if (m_View.usesDepth) return false;
+    if (!m_PaintMayBeOpaque) {
+        m_PaintMayBeOpaque = m_Paint.material->GetShader().Pass(m_View.pass).OpaqueWhere(m_Paint, m_DecidingTextures);
+    }
+    if (!*m_PaintMayBeOpaque || vertices.empty()) return false;
+    Vec2 uvMin = vertices.front().uv, uvMax = uvMin;
+    for (const Vertex& vertex : vertices) {
+        if (vertex.color.a != 255) return false;
+        uvMin = glm::min(uvMin, vertex.uv);
+        uvMax = glm::max(uvMax, vertex.uv);
+    }
+    return std::ranges::all_of(m_DecidingTextures,
+                               [&](Texture* texture) { return texture->IsOpaqueWhereSampled(uvMin, uvMax); });
+}
+
+void Batcher::SetOpaque(bool opaque) {
+    if (opaque == m_Opaque) return;
+    Flush();
+    m_Opaque = opaque;
 }
 
 void Batcher::Append(std::span<const Vertex> vertices, const Mat4* toWorld) {
@@ -123,7 +154,7 @@ void Batcher::Flush() {
 }
 
 void Batcher::Draw(const MeshBuffers& buffers, std::size_t firstIndex, std::size_t indexCount, const Mat4& model) {
-    if (!m_Paint.material->GetShader().Pass(m_View.pass).Bind(m_View, m_Paint, model)) return;
+    if (!m_Paint.material->GetShader().Pass(m_View.pass).Bind(m_View, m_Paint, model, m_Opaque)) return;
     Clip(m_Paint.clip);
     buffers.Draw(firstIndex, indexCount);
     ++m_DrawCalls;

@@ -9,6 +9,9 @@
 namespace Engine {
 
 /// The `Painter` that issues the GL calls. Everything between `Begin` and `End` goes to the bound target.
+///
+/// Quads and triangles that a shader's "opaque-where" says are opaque go to draw calls of their own without blending,
+/// in their turn. The pixels are the same, and a driver that draws on the processor then skips what they hide.
 class Batcher final : public Painter {
 public:
     /// The one of the running program, made (with the GL context) at the first call.
@@ -35,6 +38,10 @@ public:
 private:
     /// Draws the batch so far unless it has this paint. Returns the index that the next vertex will have.
     std::uint32_t Continue(const Paint& paint);
+    /// Whether what the paint draws with these vertices is opaque throughout.
+    bool IsOpaque(std::span<const Vertex> vertices);
+    /// Draws the batch so far if it is not of that kind.
+    void SetOpaque(bool opaque);
     void Append(std::span<const Vertex> vertices, const Mat4* toWorld);
     void AppendSubmesh(const Paint& paint, const Mesh& mesh, int submesh, const Mat4& toWorld);
     void Flush();
@@ -44,6 +51,9 @@ private:
     View m_View;
     Paint m_Paint;  ///< Its properties are `m_Properties`.
     PropertyBlock m_Properties;
+    bool m_Opaque = false;  ///< The batch's.
+    std::optional<bool> m_PaintMayBeOpaque;
+    std::vector<Texture*> m_DecidingTextures;  ///< Where it may be, those that decide it.
     std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     EdgeSmoother m_Smoother;

@@ -5,7 +5,13 @@
 
 namespace Engine {
 
+DeviceTexture::DeviceTexture(Vec2i size) {
+    m_Size = size;
+    m_Opacity = OpacityMap(size);
+}
+
 DeviceTexture::DeviceTexture(Bitmap picture) : DeviceTexture(picture.size) {
+    m_Opacity.Set({0, 0, m_Size.x, m_Size.y}, picture.pixels);
     m_Waiting.emplace_back(Vec2i(), std::move(picture));
 }
 
@@ -17,6 +23,7 @@ void DeviceTexture::SetPixels(PixelRect block, std::span<const Color32> pixels) 
     if (!block.FitsIn(m_Size)) throw OutOfRangeError("The block does not lie inside the texture.");
     Bitmap picture(block.Size());
     picture.Paste({0, 0, block.width, block.height}, pixels);
+    m_Opacity.Set(block, picture.pixels);
     m_Waiting.emplace_back(block.Min(), std::move(picture));
     MarkChanged();
 }

@@ -11,7 +11,7 @@ namespace Engine {
 /// rasterized sprites. A block that is set shows without `Apply`; what was never set is undefined.
 class DeviceTexture final : public Texture {
 public:
-    explicit DeviceTexture(Vec2i size) { m_Size = size; }
+    explicit DeviceTexture(Vec2i size);
     explicit DeviceTexture(Bitmap picture);
 
     /// Raises `InvalidOperationError`. Blit to a `RenderTexture` to read it.
@@ -20,6 +20,8 @@ public:
     std::uint32_t DeviceHandle() override;
 
 private:
+    const OpacityMap* Opacity() override { return &m_Opacity; }
+
     std::vector<std::pair<Vec2i, Bitmap>> m_Waiting;  ///< Each with its lower-left corner.
 };
 

@@ -92,7 +92,13 @@ void FrameRenderer::PrepareSurface(bool lit, bool forWindow) {
     // meshes have soft edges of their own.
     const int samples = lit || !IsSoftwareRenderer() ? SMOOTH_SAMPLES : 1;
     if (!m_Surface || m_Surface->Size() != size || m_Surface->Samples() != samples) m_Surface.emplace(size, samples);
-    if (forWindow) m_Surface->BeginFrameForWindow();
+    if (forWindow) {
+        const auto drawsDepthOnScreen = [&](const CameraPass& pass) {
+            return !pass.camera->Target() && pass.endEffect == pass.firstEffect && m_Record.ViewOf(pass.pass).usesDepth &&
+                   !m_Record.IsHidden(pass.pass);
+        };
+        m_Surface->BeginFrameForWindow(std::ranges::any_of(m_CameraPasses, drawsDepthOnScreen));
+    }
 
     const auto coversScreen = [&](const Camera* camera) {
         return camera->Clears() && !camera->Target() && camera->PixelViewport().Size() == size;

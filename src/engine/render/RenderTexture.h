@@ -55,6 +55,8 @@ public:
     static void TrimPool(bool all);
 
 private:
+    /// What is drawn into it is not known.
+    const OpacityMap* Opacity() override { return nullptr; }
     void Configure();
     void CreateStorage();
 

@@ -39,8 +39,8 @@ void ScreenSurface::BindAsTarget(bool withDepth) {
     m_Framebuffer ? glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer) : m_Picture.BindAsTarget(withDepth);
 }
 
-void ScreenSurface::BeginFrameForWindow() {
-    m_DrawsOnWindow = m_Samples <= 1 && Window::PixelSize() == Size();
+void ScreenSurface::BeginFrameForWindow(bool withDepth) {
+    m_DrawsOnWindow = m_Samples <= 1 && !withDepth && Window::PixelSize() == Size();
 }
 
 void ScreenSurface::EndFrameForWindow() {

@@ -5,7 +5,8 @@
 namespace Engine {
 
 /// What the frame is drawn on, as large as the screen, before it is shown or read. It exists in headless runs too.
-/// A single-sampled frame for a window of the same size may go to the window straight away, saving the copy.
+/// A single-sampled frame without depth for a window of the same size may go to the window straight away, saving the
+/// copy.
 class ScreenSurface {
 public:
     /// Above one sample, the edges of triangles are smoothed.
@@ -20,8 +21,9 @@ public:
     void BindAsTarget(bool withDepth);
     /// Opaque.
     Bitmap Read();
-    /// Until `EndFrameForWindow`, what is drawn on the surface goes to the window's buffer, if it can.
-    void BeginFrameForWindow();
+    /// Until `EndFrameForWindow`, what is drawn on the surface goes to the window's buffer, if it can: the window has
+    /// no depth buffer.
+    void BeginFrameForWindow(bool withDepth);
     /// Leaves the window's buffer with the frame.
     void EndFrameForWindow();
 

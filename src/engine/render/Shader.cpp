@@ -62,6 +62,9 @@ Shader::Shader(const AssetFile& file) {
             source.depth = Choose<ShaderPass::Depth>(words, {"test", "write", "off"});
         } else if (name == "cull") {
             source.cullsBack = Choose<bool>(words, {"off", "back"});
+        } else if (name == "opaque-where") {
+            if (words.size() < 2) throw FormatError("opaque-where names at least one property.");
+            source.opaqueWhere.assign(words.begin() + 1, words.end());
         } else {
             throw FormatError(fmt::format("Unknown pragma \"{}\".", name));
         }
@@ -69,6 +72,14 @@ Shader::Shader(const AssetFile& file) {
     ReadShaderText(file.Read(), onPragma, [&](std::string_view code) { sources.back().*section += code; });
 
     if (sources.size() > 1) sources.erase(sources.begin());
+    for (const Source& source : sources) {
+        for (const std::string& name : source.opaqueWhere) {
+            const ShaderProperty* property = FindProperty(PropertyId(name));
+            if (!property || property->type == PropertyType::Float || property->type == PropertyType::Vector) {
+                throw FormatError(fmt::format("opaque-where: \"{}\" is no colour or texture property.", name));
+            }
+        }
+    }
     if (std::ranges::any_of(sources, [](const Source& source) { return source.fragment.empty(); })) {
         throw FormatError("A pass has no fragment stage: \"#pragma fragment\" and its code.");
     }

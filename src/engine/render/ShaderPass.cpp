@@ -55,6 +55,18 @@ void Enable(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
 
+/// Null for the shader's default.
+const PropertyBlock::Value* ValueOf(const Paint& paint, const ShaderProperty& property) {
+    const PropertyBlock::Value* value = paint.properties ? paint.properties->Find(property.id) : nullptr;
+    return value ? value : paint.material->Values().Find(property.id);
+}
+
+Texture* TextureOf(const Paint& paint, const ShaderProperty& property, const PropertyBlock::Value* value) {
+    if (paint.texture && property.id == PropertyId::MainTexture()) return paint.texture;
+    Texture* texture = value ? value->texture.Get() : nullptr;
+    return texture ? texture : &Texture::White();
+}
+
 }  // namespace
 
 ShaderPass::ShaderPass(const Shader& shader, std::string fileName, Source source)
@@ -95,7 +107,25 @@ void ShaderPass::Compile() {
     m_ShadowTexel = program.Uniform("u_ShadowTexel");
 }
 
-bool ShaderPass::Bind(const View& view, const Paint& paint, const Mat4& model) {
+bool ShaderPass::OpaqueWhere(const Paint& paint, std::vector<Texture*>& textures) const {
+    textures.clear();
+    // Only these blend an opaque fragment into exactly itself.
+    const bool blendsOver = m_Source.blend == Blend::Alpha || m_Source.blend == Blend::Premultiplied;
+    if (m_Source.opaqueWhere.empty() || !blendsOver || IsOpaque()) return false;
+    for (const std::string& name : m_Source.opaqueWhere) {
+        const ShaderProperty& property = *m_Shader.FindProperty(PropertyId(name));
+        const PropertyBlock::Value* value = ValueOf(paint, property);
+        if (property.type == PropertyType::Texture) {
+            textures.push_back(TextureOf(paint, property, value));
+        } else if ((value ? value->numbers : property.defaultValue).a != 1.f) {
+            textures.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ShaderPass::Bind(const View& view, const Paint& paint, const Mat4& model, bool opaque) {
     if (!IsUsable()) {
         // What it should draw would be missing from the picture, as if its file were damaged: it ends the program.
         Application::QuitWithFailure();
@@ -108,12 +138,12 @@ bool ShaderPass::Bind(const View& view, const Paint& paint, const Mat4& model) {
     glUniform1f(m_Time, static_cast<float>(Time::Now()));
     BindLighting(view.lighting);
     BindProperties(paint);
-    BindState(view, model);
+    BindState(view, model, opaque);
     return true;
 }
 
-void ShaderPass::BindState(const View& view, const Mat4& model) const {
-    Enable(GL_BLEND, m_Source.blend != Blend::Off);
+void ShaderPass::BindState(const View& view, const Mat4& model, bool opaque) const {
+    Enable(GL_BLEND, m_Source.blend != Blend::Off && !opaque);
     const GLenum source = m_Source.blend == Blend::Premultiplied ? GL_ONE : GL_SRC_ALPHA;
     const GLenum target = m_Source.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
     glBlendFuncSeparate(source, target, GL_ONE, target);
@@ -131,17 +161,14 @@ void ShaderPass::BindProperties(const Paint& paint) const {
     int unit = 0;
     for (std::size_t i = 0; i < m_Locations.size(); ++i) {
         const ShaderProperty& property = m_Shader.Properties()[i];
-        const PropertyBlock::Value* value = paint.properties ? paint.properties->Find(property.id) : nullptr;
-        if (!value) value = paint.material->Values().Find(property.id);
+        const PropertyBlock::Value* value = ValueOf(paint, property);
 
         if (property.type != PropertyType::Texture) {
             const Vec4& numbers = value ? value->numbers : property.defaultValue;
             (property.type == PropertyType::Float ? glUniform1fv : glUniform4fv)(m_Locations[i].value, 1, &numbers.x);
             continue;
         }
-        Texture* texture = value ? value->texture.Get() : nullptr;
-        if (paint.texture && property.id == PropertyId::MainTexture()) texture = paint.texture;
-        if (!texture) texture = &Texture::White();
+        Texture* texture = TextureOf(paint, property, value);
         glActiveTexture(GL_TEXTURE0 + unit);
         texture->DeviceHandle();
         glUniform1i(m_Locations[i].value, unit++);

@@ -30,6 +30,7 @@ public:
         Blend blend = Blend::Alpha;
         Depth depth = Depth::Test;
         bool cullsBack = false;
+        std::vector<std::string> opaqueWhere;  ///< Properties; see `Shader`.
     };
 
     ShaderPass(const Shader& shader, std::string fileName, Source source);
@@ -44,9 +45,14 @@ public:
     /// Whether it reads the time, so that it may look different in every frame. Compiles at the first call.
     bool ReadsTime() { return IsUsable() && m_Time >= 0; }
 
-    /// Sets all GL state for drawing with that paint, whose material is not null. False when the pass is not usable,
-    /// and the program then ends after this frame with a failure: its compiler's complaint is logged already.
-    bool Bind(const View& view, const Paint& paint, const Mat4& model);
+    /// Whether what it draws with the paint, whose material is not null, is opaque wherever the vertex colour and
+    /// `textures` are, each sampled at the vertices' uv. False, with no textures, when it cannot be.
+    bool OpaqueWhere(const Paint& paint, std::vector<Texture*>& textures) const;
+
+    /// Sets all GL state for drawing with that paint, whose material is not null; `opaque` when every fragment drawn
+    /// is, which then replaces what is behind it. False when the pass is not usable, and the program then ends after
+    /// this frame with a failure: its compiler's complaint is logged already.
+    bool Bind(const View& view, const Paint& paint, const Mat4& model, bool opaque = false);
 
 private:
     struct Location {
@@ -54,7 +60,7 @@ private:
     };
 
     void Compile();
-    void BindState(const View& view, const Mat4& model) const;
+    void BindState(const View& view, const Mat4& model, bool opaque) const;
     void BindProperties(const Paint& paint) const;
     void BindLighting(const Lighting& lighting) const;
 

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <bit>
+#include <cmath>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -121,6 +122,33 @@ bool Texture::BindOrCreate() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     }
     return created;
+}
+
+bool Texture::IsOpaqueWhereSampled(Vec2 uvMin, Vec2 uvMax) {
+    const OpacityMap* opacity = Opacity();
+    if (!opacity || !std::isfinite(uvMin.x + uvMin.y + uvMax.x + uvMax.y)) return false;
+    // Filtering reads the texels on either side of a coordinate, and one more on each side allows for its rounding.
+    const Vec2 size(m_Size);
+    const auto texel = [&](Vec2 uv, float offset) {
+        return Vec2i(glm::clamp(glm::floor(uv * size - 0.5f) + offset, Vec2(-2.f), size + 2.f));
+    };
+    const Vec2i low = texel(uvMin, -1.f), high = texel(uvMax, 2.f);
+    const PixelRect whole{0, 0, m_Size.x, m_Size.y};
+    const bool outside = glm::any(glm::lessThan(low, Vec2i(0))) || glm::any(glm::greaterThanEqual(high, m_Size));
+    if (m_Wrap == TextureWrap::Repeat && outside) return opacity->IsOpaque(whole);
+    const Vec2i first = glm::max(low, 0), last = glm::min(high, m_Size - 1);
+    return opacity->IsOpaque({first.x, first.y, last.x - first.x + 1, last.y - first.y + 1});
+}
+
+const OpacityMap* Texture::Opacity() {
+    // Minified, a mipmap mixes texels from further away.
+    if (m_File || m_Changed.width > 0 || (m_FromFile && m_Filter == TextureFilter::Linear)) return nullptr;
+    if (m_OpacityVersion != m_Version) {
+        m_Opacity = OpacityMap(m_Size);
+        m_Opacity.Set({0, 0, m_Size.x, m_Size.y}, m_Pixels.pixels);
+        m_OpacityVersion = m_Version;
+    }
+    return &m_Opacity;
 }
 
 void Texture::UploadWithMipmaps() {

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/OpacityMap.h"
 #include "engine/render/PictureFile.h"
 
 namespace Engine {
@@ -57,6 +58,11 @@ public:
     /// For the drawing code: the GL texture, brought up to date and bound to the active unit.
     virtual std::uint32_t DeviceHandle();
 
+    /// For the drawing code: whether everything that drawing samples from the texture at coordinates inside the box,
+    /// as the device holds it, is opaque. False when it cannot tell, as for mipmaps, pixels not yet decoded or
+    /// changes not yet applied.
+    bool IsOpaqueWhereSampled(Vec2 uvMin, Vec2 uvMax);
+
     /// Changes whenever what a draw takes from the texture may change: when changes are applied, or set on the device,
     /// when its sampling changes, and when something draws into it.
     std::uint32_t Version() const { return m_Version; }
@@ -70,9 +76,12 @@ protected:
     bool BindOrCreate();
     /// Uploads to the bound texture what has been applied since the last time.
     void UploadApplied();
+    /// Which texels the device holds opaque, or null when that is not known.
+    virtual const OpacityMap* Opacity();
 
     Vec2i m_Size{1};
     Bitmap m_Pixels;
+    OpacityMap m_Opacity;
     std::uint32_t m_Handle = 0;
 
 private:
@@ -86,6 +95,7 @@ private:
     bool m_FromFile = false;
     bool m_SamplingStale = true;
     std::uint32_t m_Version = 0;
+    std::optional<std::uint32_t> m_OpacityVersion;  ///< Of the pixels that `m_Opacity` was made from.
 };
 
 }  // namespace Engine

@@ -100,16 +100,17 @@ TEST_F(Drawing, EqualPaintBatchesAndDifferentPropertiesDoNot) {
             {"components": {"SpriteRenderer": {"size": [0.1, 0.1]}}},
             {"name": "A", "position": [-2, 0], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {}}},
             {"name": "B", "position": [2, 0], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {}}})");
-    EXPECT_EQ(DrawCalls(), 2);
+    // The small white sprite is opaque throughout, and so drawn apart without blending; the pictures' edges are not.
+    EXPECT_EQ(DrawCalls(), 3);
     EXPECT_THAT(At(0.15f, 0.f), IsColor(GREEN));
 
     Get<MeshRenderer>("A").Properties().SetTexture("_MainTex", Assets::Load<Texture>("flag"));
-    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_EQ(DrawCalls(), 4);
     EXPECT_THAT(At(-2.25f, 0.25f), IsColor(RED));
     EXPECT_THAT(At(1.75f, 0.25f), IsColor(WHITE));
 
     Get<MeshRenderer>("B").Properties() = Get<MeshRenderer>("A").Properties();
-    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_EQ(DrawCalls(), 3);
 }
 
 TEST_F(Drawing, SharedMaterialsChangeAllTheirUsersAndOwnOnesOnlyOne) {
