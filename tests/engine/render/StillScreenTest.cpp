@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <GLES3/gl31.h>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -78,6 +80,21 @@ TEST_F(StillScreen, IsNotDrawnForWhatAnOpaqueLayerOverItHides) {
     Get<Image>("Cover").SetColor(Color::Black().WithAlpha(0.9f));
     EXPECT_EQ(FramesDrawnIn(1), 1);
     EXPECT_THAT(PixelAt(Vec2(Screen::Size()) / 2.f), IsColor(Color{0.f, 0.1f, 0.f})) << "the box shows through";
+}
+
+TEST_F(StillScreen, AFrameThatNeedsDepthLooksOnTheWindowAsOnAScreenshot) {
+    // The wall writes depth, which hides the red square behind it.
+    LoadObjects(R"([{"name": "Camera", "position": [0, 0, -10], "components": {"Camera": {"orthographicSize": 4.8}}},
+        {"scale": [4, 4], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {"material": "materials/lit"}}},
+        {"position": [0, 0, 1], "components": {"SpriteRenderer": {"size": [1, 1], "color": "#ff0000"}}}])");
+    EXPECT_EQ(FramesDrawnIn(1), 1);
+    const Vec2i centre = Screen::Size() / 2;
+    Color32 shown;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(centre.x, centre.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &shown);
+
+    EXPECT_THAT(shown, IsColor(PixelAt(Vec2(centre))));
+    EXPECT_THAT(shown, testing::Not(IsColor(Color::Red())));
 }
 
 TEST_F(StillScreen, IsNotDrawnForAMeshRewrittenEachFrameAsItWas) {
