@@ -48,6 +48,14 @@ bool PaintsOpaque(const View& view, const Paint& paint, const TextureRegion& whi
            glm::all(glm::greaterThanEqual(paint.clip->Max(), max));
 }
 
+/// Whether the paint, which `PaintsOpaque`, leaves the vertex colour as it is, so that a clear to it gives the same
+/// pixels.
+bool PaintsWhite(const Paint& paint) {
+    const PropertyBlock::Value* tint = paint.properties ? paint.properties->Find(PropertyId::MainColor()) : nullptr;
+    return Material::Default().GetColor() == Color::White() &&
+           (!tint || tint->numbers == Vec4(1.f));
+}
+
 }  // namespace
 
 void FrameRecord::Clear() {
@@ -97,7 +105,10 @@ void FrameRecord::Replay(int index, bool afterDepth, Batcher& batcher) const {
     std::size_t first = afterDepth ? depthEnd : pass.firstCommand;
     const std::size_t end = afterDepth ? pass.endCommand : depthEnd;
     std::uint32_t fromVertex = 0;
-    if (!afterDepth && pass.coverCommand != SIZE_MAX) first = pass.coverCommand, fromVertex = pass.coverVertex;
+    if (!afterDepth && pass.coverCommand != SIZE_MAX) {
+        first = pass.coverCommand;
+        fromVertex = pass.coverVertex + (pass.fill ? 4 : 0);
+    }
     for (std::size_t i = first; i < end; ++i) Play(m_Commands[i], std::exchange(fromVertex, 0), batcher);
 }
 
@@ -266,6 +277,9 @@ void FrameRecord::FindCover(const Paint& paint, std::uint32_t firstVertex) {
         if (std::ranges::all_of(corners, plain) && CoversViewport(pass.view, corners)) {
             pass.coverCommand = m_Commands.size() - 1;
             pass.coverVertex = quad * 4;
+            const auto likeFirst = [&](const Vertex& vertex) { return vertex.color == corners[0].color; };
+            pass.fill.reset();
+            if (std::ranges::all_of(corners, likeFirst) && PaintsWhite(paint)) pass.fill = corners[0].color.ToColor();
             return;
         }
     }

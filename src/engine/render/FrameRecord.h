@@ -15,7 +15,8 @@ class Batcher;
 /// the `Batcher`. The frame renderer fills one each frame, a pass for each camera and one for the overlay.
 ///
 /// A pass without depth skips, when played, what an opaque untextured quad over its whole viewport hides; a pass to the
-/// screen is hidden whole by such a quad in a later pass to the screen. Neither changes a pixel.
+/// screen is hidden whole by such a quad in a later pass to the screen. A quad of one colour so is left to the caller,
+/// to clear the viewport with. None of that changes a pixel.
 ///
 /// Two records are equal when all that decides their pixels is, leaving out what is hidden so: the passes' views,
 /// targets and backgrounds, the geometry, the materials, their values and property blocks, the versions of the textures
@@ -37,6 +38,9 @@ public:
     const View& ViewOf(int pass) const { return m_Passes[pass].view; }
     /// Covered by a later pass.
     bool IsHidden(int pass) const;
+    /// The colour that the pass's first quad fills its whole viewport with, which `Replay` then leaves out: the caller
+    /// clears to it instead.
+    std::optional<Color> FillOf(int pass) const { return m_Passes[pass].fill; }
     /// Plays a pass into the batcher, which the caller has begun on the pass's target with its view. With
     /// `afterDepth`, the part after `LeaveDepth`, with the batcher resumed without depth; else the part before.
     void Replay(int pass, bool afterDepth, Batcher& batcher) const;
@@ -77,6 +81,7 @@ private:
         /// Where play starts: the last quad over the whole viewport that hides what came before.
         std::size_t coverCommand;
         std::uint32_t coverVertex;
+        std::optional<Color> fill;  ///< When the cover is of one colour, and white paint takes nothing from it.
     };
 
     /// Adds the command, and the names and versions of what it draws with.

@@ -79,7 +79,7 @@ void FrameRenderer::Replay(bool forWindow) {
 
     const int overlay = m_Record.PassCount() - 1;
     m_Surface->BindAsTarget(false);
-    batcher.Begin(View::OfPixels(m_Surface->Size()));
+    batcher.Begin(View::OfPixels(m_Surface->Size()), m_Record.FillOf(overlay));
     m_Record.Replay(overlay, false, batcher);
     batcher.End();
 
@@ -191,7 +191,8 @@ void FrameRenderer::RenderThroughEffects(const CameraPass& pass, View view) {
 
 void FrameRenderer::DrawWorld(int pass, View view, std::optional<Color> background) const {
     Batcher& batcher = Batcher::Shared();
-    batcher.Begin(view, background);
+    const std::optional<Color> fill = m_Record.FillOf(pass);
+    batcher.Begin(view, fill ? fill : background);
     m_Record.Replay(pass, false, batcher);
     batcher.End();
 

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
@@ -111,6 +112,18 @@ TEST_F(Drawing, EqualPaintBatchesAndDifferentPropertiesDoNot) {
 
     Get<MeshRenderer>("B").Properties() = Get<MeshRenderer>("A").Properties();
     EXPECT_EQ(DrawCalls(), 3);
+}
+
+TEST_F(Drawing, APlainQuadOverTheWholeViewFillsItWithoutADrawCall) {
+    Show(R"({"components": {"SpriteRenderer": {"size": [6, 10], "color": "#204060"}}})");
+    EXPECT_EQ(DrawCalls(), 0);
+    EXPECT_EQ(CountPixels(Graphics::ReadScreen(), Color32(0x20, 0x40, 0x60, 0xff), 0), 540 * 960);
+
+    // A tint of the material is drawn.
+    Material::Default().SetColor({0.5f, 0.5f, 0.5f, 1.f});
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_THAT(At(0.f, 0.f), IsColor(Color32(0x10, 0x20, 0x30, 0xff), 1));
+    Material::Default().SetColor(WHITE);
 }
 
 TEST_F(Drawing, SharedMaterialsChangeAllTheirUsersAndOwnOnesOnlyOne) {
