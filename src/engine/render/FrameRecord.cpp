@@ -52,8 +52,7 @@ bool PaintsOpaque(const View& view, const Paint& paint, const TextureRegion& whi
 /// pixels.
 bool PaintsWhite(const Paint& paint) {
     const PropertyBlock::Value* tint = paint.properties ? paint.properties->Find(PropertyId::MainColor()) : nullptr;
-    return Material::Default().GetColor() == Color::White() &&
-           (!tint || tint->numbers == Vec4(1.f));
+    return Material::Default().GetColor() == Color::White() && (!tint || tint->numbers == Vec4(1.f));
 }
 
 }  // namespace

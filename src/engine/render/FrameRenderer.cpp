@@ -94,8 +94,8 @@ void FrameRenderer::PrepareSurface(bool lit, bool forWindow) {
     if (!m_Surface || m_Surface->Size() != size || m_Surface->Samples() != samples) m_Surface.emplace(size, samples);
     if (forWindow) {
         const auto drawsDepthOnScreen = [&](const CameraPass& pass) {
-            return !pass.camera->Target() && pass.endEffect == pass.firstEffect && m_Record.ViewOf(pass.pass).usesDepth &&
-                   !m_Record.IsHidden(pass.pass);
+            return !pass.camera->Target() && pass.endEffect == pass.firstEffect &&
+                   m_Record.ViewOf(pass.pass).usesDepth && !m_Record.IsHidden(pass.pass);
         };
         m_Surface->BeginFrameForWindow(std::ranges::any_of(m_CameraPasses, drawsDepthOnScreen));
     }

@@ -38,7 +38,8 @@ bool OpacityMap::IsOpaque(PixelRect block) const {
         const std::uint64_t* bits = &m_Bits[static_cast<std::size_t>(y) * m_WordsPerRow];
         for (int word = block.x / WORD_BITS; word <= last / WORD_BITS; ++word) {
             const int first = word == block.x / WORD_BITS ? block.x % WORD_BITS : 0;
-            const std::uint64_t wanted = BitsBetween(first, word == last / WORD_BITS ? last % WORD_BITS : WORD_BITS - 1);
+            const std::uint64_t wanted =
+                BitsBetween(first, word == last / WORD_BITS ? last % WORD_BITS : WORD_BITS - 1);
             if ((bits[word] & wanted) != wanted) return false;
         }
     }

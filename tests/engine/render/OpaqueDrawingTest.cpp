@@ -16,7 +16,8 @@ class OpaqueDrawing : public EngineTest {
 protected:
     void SetUp() override {
         Start();
-        WriteAsset("half.json", R"({"type": "Material", "shader": "shaders/unlit", "colors": {"_Color": "#ffffff80"}})");
+        WriteAsset("half.json",
+                   R"({"type": "Material", "shader": "shaders/unlit", "colors": {"_Color": "#ffffff80"}})");
         m_Texture = Assets::Adopt(std::make_unique<Texture>(Vec2i(8, 1), Color::Red())).As<Texture>();
     }
 
@@ -67,8 +68,8 @@ TEST_F(OpaqueDrawing, WhatMayShowWhatIsBehindIsBlended) {
              m_Texture->Apply();
          },
          0.99f},
-        {"a texel made clear once drawn", [&] { Show(), m_Texture->SetPixel(2, 0, Color::Clear()), m_Texture->Apply(); },
-         0.5f},
+        {"a texel made clear once drawn",
+         [&] { Show(), m_Texture->SetPixel(2, 0, Color::Clear()), m_Texture->Apply(); }, 0.5f},
         {"a colour not quite opaque", [&] { Show().SetColor(Color::White().WithAlpha(0.99f)); }, 0.5f},
         {"a translucent tint", [&] { Show().SetMaterial(Assets::Load<Material>("half")); }, 0.5f},
     };
