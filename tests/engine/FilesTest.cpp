@@ -67,21 +67,18 @@ TEST_F(FilesTest, AWriteSyncsTheWholeFileBeforeItTakesThePlaceOfTheOld) {
     Files::ObserveDisk(Record);
     ASSERT_TRUE(Files::Write(file, "new"));
 
-    // A sync of the temporary file that holds all the new bytes, then its rename over the old file. A sync of the
-    // folder, the one step that may follow, comes after the rename.
-    ASSERT_GE(s_Steps.size(), 2u);
-    for (std::size_t step = 2; step < s_Steps.size(); ++step) {
-        EXPECT_EQ(s_Steps[step].kind, Files::DiskStep::Kind::Sync);
-        EXPECT_EQ(s_Steps[step].file, m_Folder);
-    }
+    // A sync of the temporary file that holds all the new bytes, then its rename over the old file, then a sync of the
+    // folder, without which the rename may not outlast a power cut.
+    ASSERT_EQ(s_Steps.size(), 3u);
     EXPECT_EQ(s_Steps[0].kind, Files::DiskStep::Kind::Sync);
     EXPECT_EQ(s_Steps[0].file.parent_path(), m_Folder);
     EXPECT_NE(s_Steps[0].file, file);
     EXPECT_EQ(s_Steps[1].kind, Files::DiskStep::Kind::Rename);
     EXPECT_EQ(s_Steps[1].file, s_Steps[0].file);
     EXPECT_EQ(s_Steps[1].to, file);
-    s_Seen.resize(2);
-    EXPECT_THAT(s_Seen, ElementsAre("new | ", "new | old"));
+    EXPECT_EQ(s_Steps[2].kind, Files::DiskStep::Kind::Sync);
+    EXPECT_EQ(s_Steps[2].file, m_Folder);
+    EXPECT_THAT(s_Seen, ElementsAre("new | ", "new | old", "(none) | "));
     EXPECT_EQ(Files::Read(file), "new");
 }
 

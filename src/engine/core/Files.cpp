@@ -124,6 +124,16 @@ int Rename(const fs::path& from, const fs::path& to) {
     return std::rename(from.c_str(), to.c_str());
 }
 
+/// Syncs the folder that holds `file`, without which a rename in it may not outlast a power cut. Leaves the reason in
+/// errno when it fails.
+int SyncFolder(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.Get() < 0) return -1;
+    // A file system that cannot sync a folder says so, and a rename is all that it offers.
+    return Sync(opened.Get(), folder) == 0 || errno == EINVAL ? 0 : -1;
+}
+
 /// Leaves the reason in errno when it fails.
 bool WriteAll(int descriptor, std::string_view bytes) {
     for (std::size_t written = 0; written < bytes.size();) {
@@ -212,7 +222,7 @@ bool Write(const fs::path& file, std::string_view bytes) {
     if (replaces) fchmod(output.Get(), facts.st_mode & 07777);
     if (WriteAll(output.Get(), bytes) && Sync(output.Get(), temporary) == 0 && output.Close() &&
         Rename(temporary, destination) == 0) {
-        return Succeeded(file);
+        return SyncFolder(destination) == 0 ? Succeeded(file) : Failed(file, std::strerror(errno));
     }
     const std::string reason = std::strerror(errno);
     fs::remove(temporary, error);

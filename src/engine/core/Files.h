@@ -16,12 +16,13 @@ inline constexpr std::size_t MAX_FILE_SIZE = 64u << 20;
 /// when its links cannot be followed or when it is larger than `MAX_FILE_SIZE`.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
-/// The one way files are written: missing folders are made, then temporary file, check, sync, rename. The temporary
-/// file is new, made beside the file under a name that cannot be guessed, and the file keeps its mode. A symbolic link
-/// is followed, and the file it leads to replaced; a link is never replaced. Something that is there and no regular
-/// file (a pipe, a device, a folder), links that cannot be followed and more bytes than `MAX_FILE_SIZE` count as a
-/// failure. A failure keeps the old file and returns false. It is logged once per file, until a write to that file
-/// succeeds again.
+/// The one way files are written: missing folders are made, then temporary file, check, sync, rename, sync of the
+/// folder. The temporary file is new, made beside the file under a name that cannot be guessed, and the file keeps its
+/// mode. A symbolic link is followed, and the file it leads to replaced; a link is never replaced. Something that is
+/// there and no regular file (a pipe, a device, a folder), links that cannot be followed and more bytes than
+/// `MAX_FILE_SIZE` count as a failure. A failure returns false and keeps the old file, except at the sync of the
+/// folder, when the new file is in place but may not outlast a power cut. It is logged once per file, until a write to
+/// that file succeeds again.
 bool Write(const std::filesystem::path& file, std::string_view bytes);
 
 /// For logs, which can bear a lost end but not a wait for the disk: adds to the file, without a sync. Missing folders,
