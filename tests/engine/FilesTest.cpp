@@ -160,14 +160,37 @@ TEST_F(FilesTest, ARewrittenFileKeepsItsModeAndANewOneTakesTheUmask) {
 
 TEST_F(FilesTest, AClaimedFolderIsMadePrivateAndHeldByOneClaimAtATime) {
     const fs::path folder = m_Folder / "share/game";
+    const auto names = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+        return names;
+    };
     {
         const Files::FolderClaim claim(folder);
         for (const fs::path& made : {folder, folder.parent_path()}) {
             EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
         }
-        EXPECT_TRUE(fs::is_empty(folder));
+        EXPECT_THAT(names(), ElementsAre(Files::FolderClaim::LOCK_FILE));
         EXPECT_THROW(Files::FolderClaim{folder}, FileError);
     }
+    EXPECT_THAT(names(), ElementsAre(Files::FolderClaim::LOCK_FILE));
+    EXPECT_EQ(Files::Read(folder / Files::FolderClaim::LOCK_FILE), "");
+    EXPECT_NO_THROW(Files::FolderClaim{folder});
+}
+
+TEST_F(FilesTest, AClaimedFolderMovedAwayIsStillTheOneWrittenAndItsReplacementIsFree) {
+    const fs::path folder = m_Folder / "data", moved = m_Folder / "moved";
+    const Files::FolderClaim claim(folder);
+    ASSERT_TRUE(Files::Write(folder / "prefs.json", "{}"));
+    fs::rename(folder, moved);
+    fs::create_directory(folder);
+
+    EXPECT_TRUE(Files::Write(folder / "prefs.json", R"({"level": 2})"));
+    EXPECT_TRUE(Files::Append(folder / "services.jsonl", "{}\n"));
+    EXPECT_EQ(Files::Read(folder / "prefs.json"), R"({"level": 2})");
+    EXPECT_EQ(Files::Read(moved / "prefs.json"), R"({"level": 2})");
+    EXPECT_EQ(Files::Read(moved / "services.jsonl"), "{}\n");
+    EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_NO_THROW(Files::FolderClaim{folder});
 }
 

@@ -74,7 +74,7 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTheOldFileStaysWhole) {
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json")));
     EXPECT_EQ(Files::Read(m_File), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Options.dataFolder), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Options.dataFolder), {}), 2);  // And the lock.
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsTriedAgainAtQuit) {
@@ -130,7 +130,9 @@ TEST_F(PreferencesTest, AStartRemovesWhatKilledWritesLeftAndNothingElse) {
     ASSERT_EQ(names(elsewhere).size(), beforeElsewhere.size() + 1);
 
     Start();
-    EXPECT_EQ(names(data), before);
+    std::set<std::string> held = before;
+    held.insert(Files::FolderClaim::LOCK_FILE);
+    EXPECT_EQ(names(data), held);
     EXPECT_EQ(names(elsewhere), beforeElsewhere);
     EXPECT_EQ(Preferences::GetInt("level"), 45);
 }

@@ -35,6 +35,37 @@ constexpr std::string_view NAME_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijk
 
 void (*s_Observer)(const DiskStep&) = nullptr;
 
+/// The folders that the claims of this process hold, absolute and without a trailing separator, each with the
+/// descriptor that keeps it open.
+std::vector<std::pair<fs::path, int>> s_Held;
+
+/// The folder that the descriptor keeps open, wherever it has been moved.
+fs::path ThroughDescriptor(int descriptor) {
+    return fmt::format("/proc/self/fd/{}", descriptor);
+}
+
+fs::path AbsoluteFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::path absolute = fs::absolute(folder, error).lexically_normal();
+    return absolute.has_filename() ? absolute : absolute.parent_path();
+}
+
+/// Where the system finds `path`. Inside a held folder, that is through its descriptor, so that a folder moved away and
+/// replaced by another while it is held is still the one written, and the other is left to whoever holds it.
+fs::path SystemPath(const fs::path& path) {
+    if (s_Held.empty()) return path;
+    std::error_code error;
+    const fs::path full = fs::absolute(path, error).lexically_normal();
+    for (const auto& [folder, descriptor] : s_Held) {
+        const auto [end, inside] = std::mismatch(folder.begin(), folder.end(), full.begin(), full.end());
+        if (end != folder.end()) continue;
+        fs::path held = ThroughDescriptor(descriptor);
+        for (auto part = inside; part != full.end(); ++part) held /= *part;
+        return held;
+    }
+    return path;
+}
+
 /// Closes a descriptor on leaving its scope.
 class Descriptor {
 public:
@@ -52,6 +83,8 @@ public:
     }
     /// Closes it now, for the error that a close can report. Leaves the reason in errno when it fails.
     bool Close() { return close(std::exchange(m_Descriptor, -1)) == 0; }
+    /// Leaves it open, for the caller to close.
+    int Release() { return std::exchange(m_Descriptor, -1); }
 
 private:
     int m_Descriptor;
@@ -182,7 +215,7 @@ void MakePrivateFolders(const fs::path& folder) {
 
 std::optional<std::string> Read(const fs::path& file) {
     // Without blocking, so that a pipe in the file's place cannot hold the program up before it is refused.
-    const Descriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor input(open(SystemPath(file).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat facts {};
     if (!input.IsRegularFile() || fstat(input.Get(), &facts) != 0 ||
         static_cast<std::uintmax_t>(facts.st_size) > MAX_FILE_SIZE) {
@@ -205,7 +238,7 @@ bool Write(const fs::path& file, std::string_view bytes) {
     // What the next read would refuse is not written, so that the last good file stays.
     if (bytes.size() > MAX_FILE_SIZE) return Failed(file, TooLarge(bytes.size()));
     // A link stays a link, and what it leads to is replaced.
-    const fs::path destination = Destination(file);
+    const fs::path destination = Destination(SystemPath(file));
     if (IsLink(destination)) return Failed(file, std::strerror(ELOOP));
     std::error_code error;
     if (destination.has_parent_path()) fs::create_directories(destination.parent_path(), error);
@@ -230,13 +263,14 @@ bool Write(const fs::path& file, std::string_view bytes) {
 }
 
 bool Append(const fs::path& file, std::string_view bytes) {
+    const fs::path path = SystemPath(file);
     std::error_code error;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
     if (error) return Failed(file, error.message());
     struct stat facts {};
-    if (const auto fault = KindFault(file, facts)) return Failed(file, *fault);
+    if (const auto fault = KindFault(path, facts)) return Failed(file, *fault);
     // Without blocking, and checked again once open, in case a pipe took the file's place meanwhile.
-    const Descriptor output(open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    const Descriptor output(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (output.Get() < 0) return Failed(file, std::strerror(errno));
     if (!output.IsRegularFile() || fstat(output.Get(), &facts) != 0) return Failed(file, "it is not a regular file");
     const std::size_t size = static_cast<std::size_t>(facts.st_size) + bytes.size();
@@ -248,34 +282,41 @@ bool Append(const fs::path& file, std::string_view bytes) {
 FolderClaim::FolderClaim(const fs::path& folder) {
     MakePrivateFolders(folder);
     const std::string name = folder.string();
-    m_Descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_Descriptor < 0) {
+    Descriptor held(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (held.Get() < 0) {
         throw FileError(errno == ENOTDIR
                             ? fmt::format("The data folder {} is not a folder", name)
                             : fmt::format("The data folder {} cannot be opened: {}", name, std::strerror(errno)));
     }
+    // Locked through a file open for writing, because a network file system emulates the lock by a byte-range lock,
+    // which needs one. The file stays when the claim ends, so that a second program never locks a new file under its
+    // name while the first still holds the old.
+    Descriptor lock(openat(held.Get(), LOCK_FILE, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (lock.Get() < 0) {
+        throw FileError(fmt::format("The data folder {} cannot hold files: {}", name, std::strerror(errno)));
+    }
     // The kernel drops the lock when the process ends, however it ends.
-    if (flock(m_Descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const int reason = errno;
-        close(m_Descriptor);
-        throw FileError(reason == EWOULDBLOCK
+    if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
+        throw FileError(errno == EWOULDBLOCK
                             ? fmt::format("The data folder {} is in use by another program", name)
-                            : fmt::format("The data folder {} cannot be held: {}", name, std::strerror(reason)));
+                            : fmt::format("The data folder {} cannot be held: {}", name, std::strerror(errno)));
     }
-    // A folder that cannot hold a file, such as one of /proc, would lose all play.
+    // A folder that cannot take a new file would lose all play.
     fs::path probe;
-    const int made = MakeTemporary(folder / "data-folder", 0600, probe);
-    if (made < 0) {
-        const int reason = errno;
-        close(m_Descriptor);
-        throw FileError(fmt::format("The data folder {} cannot hold files: {}", name, std::strerror(reason)));
+    const Descriptor made(MakeTemporary(ThroughDescriptor(held.Get()) / "data-folder", 0600, probe));
+    if (made.Get() < 0) {
+        throw FileError(fmt::format("The data folder {} cannot hold files: {}", name, std::strerror(errno)));
     }
-    close(made);
     unlink(probe.c_str());
+    m_Lock = lock.Release();
+    m_Folder = held.Release();
+    s_Held.emplace_back(AbsoluteFolder(folder), m_Folder);
 }
 
 FolderClaim::~FolderClaim() {
-    close(m_Descriptor);
+    std::erase_if(s_Held, [this](const auto& held) { return held.second == m_Folder; });
+    close(m_Lock);
+    close(m_Folder);
 }
 
 void RemoveLeftovers(const fs::path& folder) {
@@ -283,7 +324,7 @@ void RemoveLeftovers(const fs::path& folder) {
     const auto remove = [&](const fs::directory_entry& entry) {
         if (entry.symlink_status(error).type() == fs::file_type::regular) fs::remove(entry.path(), error);
     };
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(SystemPath(folder), error)) {
         // The folder is claimed, so no other program is writing in it.
         if (IsTemporary(entry.path().filename().string())) remove(entry);
         if (!entry.is_symlink(error)) continue;
@@ -297,12 +338,13 @@ void RemoveLeftovers(const fs::path& folder) {
 }
 
 std::optional<fs::path> SetAside(const fs::path& file) {
+    const fs::path path = SystemPath(file);
     std::error_code error;
-    fs::path aside = file.string() + ".unreadable";
-    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number)
-        aside = fmt::format("{}.unreadable{}", file.string(), number);
-    fs::rename(file, aside, error);
-    return error ? std::nullopt : std::optional(aside);
+    std::string ending = ".unreadable";
+    for (int number = 2; fs::exists(fs::symlink_status(path.string() + ending, error)); ++number)
+        ending = fmt::format(".unreadable{}", number);
+    fs::rename(path, path.string() + ending, error);
+    return error ? std::nullopt : std::optional<fs::path>(file.string() + ending);
 }
 
 fs::path Inside(const fs::path& folder, std::string_view relative) {

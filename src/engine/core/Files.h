@@ -30,8 +30,13 @@ bool Write(const std::filesystem::path& file, std::string_view bytes);
 bool Append(const std::filesystem::path& file, std::string_view bytes);
 
 /// A data folder, held by one process at a time. The hold ends with the object, and with the process however it ends.
+/// While it is held, the file functions reach the files in it through the folder that was claimed, even when that has
+/// been moved away and another put in its place.
 class FolderClaim {
 public:
+    /// The empty file in the folder whose lock is the hold. It stays when the hold ends: its being there says nothing.
+    static constexpr const char* LOCK_FILE = ".lock";
+
     /// Makes the folder when it is missing, private to the user as are the missing folders above it, and holds it.
     /// Raises `FileError`, in words fit for the user, when it is no folder, cannot hold files or is held already.
     explicit FolderClaim(const std::filesystem::path& folder);
@@ -40,7 +45,8 @@ public:
     ~FolderClaim();
 
 private:
-    int m_Descriptor = -1;
+    int m_Folder = -1;
+    int m_Lock = -1;
 };
 
 /// Removes what writes that did not end left behind, as a kill during a write does: the temporary files in the folder,

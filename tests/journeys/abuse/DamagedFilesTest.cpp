@@ -3,6 +3,7 @@
 #include <memory>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -151,13 +152,18 @@ TEST_F(DamagedFiles, AWriteGoesWhereALinkLeadsAndLeavesWhatIsNoPlainFileAlone) {
 
 TEST_F(DamagedFiles, AFolderThatStopsTakingWritesIsReportedOncePerFileAndPlayGoesOn) {
     Start();
-    // A plain file in its place, which stops even the superuser. A folder that cannot be one is refused at start.
-    std::filesystem::rename(m_Options.dataFolder, m_Options.dataFolder.string() + ".moved");
-    Files::Write(m_Options.dataFolder, "");
+    // A disk that is full, which stops even the superuser. A folder that cannot be one is refused at start, and one
+    // moved away while it is held is still the one written.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{8, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
     StartAndReachALevel();
     Win();
     Push("WinCanvas/Next");
     EXPECT_EQ(TextOf("Column/Title"), "Level 2");
+    setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(HasSubstr("prefs.json"), HasSubstr("services.jsonl")));
 }
 
