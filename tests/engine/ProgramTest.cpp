@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Registry.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Component.h"
 #include "support/ChildProgram.h"
@@ -82,7 +83,8 @@ TEST_F(ProgramTest, WithoutADataFolderItSaysSoAndWritesNothing) {
     EXPECT_EQ(Run({"--data-dir", "data"}, withoutHome).status, 0);
 }
 
-/// Changes a preference and, before its frame has written it, sends the program the signal `s_Signal`.
+/// Counts its updates in a preference and in each, before its frame has written the count, sends the program the signal
+/// `s_Signal`.
 class Hangup : public Component {
 public:
     static void Describe(Fields<Hangup>&) {}
@@ -90,24 +92,36 @@ public:
 
 private:
     void OnUpdate() override {
-        Preferences::SetString("last words", "kept");
+        Preferences::SetInt("updates", Preferences::GetInt("updates") + 1);
         std::raise(s_Signal);
     }
 };
 
+/// How 30 frames of a scene with a `Hangup` end, and the updates that were saved. The signal starts with its default
+/// action, or ignored.
+std::pair<int, int> RunHangup(const std::filesystem::path& folder, int signal, bool ignored) {
+    Files::Write(folder / "assets/Hangup.json", R"({"objects": [{"name": "Hangup", "components": {"Hangup": {}}}]})");
+    const std::filesystem::path data = folder / fmt::format("data-{}-{}", signal, ignored);
+    const Testing::ProgramEnd end =
+        Testing::RunInChild({.modules = {[](Registry& registry) { registry.AddComponent<Hangup>(); }},
+                             .scene = "Hangup",
+                             .extraAssetFolders = {folder / "assets"}},
+                            {"--headless", "--frames", "30", "--data-dir", data.string()}, [signal, ignored] {
+                                for (const int quit : {SIGINT, SIGTERM, SIGHUP}) std::signal(quit, SIG_DFL);
+                                if (ignored) std::signal(signal, SIG_IGN);
+                                Hangup::s_Signal = signal;
+                            });
+    return {end.status, ParseJson(Files::Read(data / "prefs.json").value_or("{}")).value("updates", 0)};
+}
+
 TEST_F(ProgramTest, AQuitSignalEndsTheFrameAndTheProgramCleanly) {
-    Files::Write(m_Folder / "assets/Hangup.json", R"({"objects": [{"name": "Hangup", "components": {"Hangup": {}}}]})");
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(strsignal(signal));
-        const std::filesystem::path data = m_Folder / ("data-" + std::to_string(signal));
-        const Testing::ProgramEnd end = Testing::RunInChild(
-            {.modules = {[](Registry& registry) { registry.AddComponent<Hangup>(); }},
-             .scene = "Hangup",
-             .extraAssetFolders = {m_Folder / "assets"}},
-            {"--headless", "--frames", "600", "--data-dir", data.string()}, [signal] { Hangup::s_Signal = signal; });
-        EXPECT_EQ(end.status, 0);
-        EXPECT_THAT(Files::Read(data / "prefs.json").value_or(""), HasSubstr("kept"));
+        EXPECT_EQ(RunHangup(m_Folder, signal, false), std::pair(0, 1)) << strsignal(signal);
     }
+}
+
+TEST_F(ProgramTest, AHangupIgnoredAtStartStaysIgnored) {
+    EXPECT_EQ(RunHangup(m_Folder, SIGHUP, true), std::pair(0, 30));
 }
 
 }  // namespace

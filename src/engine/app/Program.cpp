@@ -115,8 +115,13 @@ void SetWindowIcon() {
 
 /// False when the screenshot could not be saved, or when the program ended for a fault.
 bool Run(const Program& program, const CommandLine& line) {
-    // SIGHUP comes when the terminal that started the program is closed.
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { s_Interrupted = 1; });
+    // SIGHUP comes when the terminal that started the program is closed. A signal that was ignored at start, as nohup
+    // and a shell's background jobs ask, stays ignored.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action {};
+        if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
+        std::signal(signal, [](int) { s_Interrupted = 1; });
+    }
     Runtime runtime(line.runtime, program.modules);
     if (!line.runtime.headless) Guarded({}, SetWindowIcon);
     Scene::Load(program.scene);
