@@ -55,6 +55,23 @@ TEST_F(PreferencesTest, UnreadableStoresAreEachKeptBesideTheNewOne) {
     }
 }
 
+TEST_F(PreferencesTest, AValueSetAsideKeepsTheWholeFileThatItCameFromOnce) {
+    // The parse keeps the later of two values under one key, so the real save is only in the file.
+    const std::string opened = R"({"save": "<Level>37</Level>", "save": "?garbage?"})";
+    Files::Write(m_File, opened);
+    Start();
+    Preferences::SetInt("sound", 1);
+    Step();
+    EXPECT_EQ(Preferences::SetAside("save"), "save.unreadable");
+    Preferences::SetAside("sound");
+    Step();
+
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("prefs.json.unreadable")));
+    EXPECT_EQ(Files::Read(m_File.string() + ".unreadable"), opened);
+    EXPECT_FALSE(std::filesystem::exists(m_File.string() + ".unreadable2"));
+    EXPECT_THAT(*Files::Read(m_File), HasSubstr("\"save.unreadable\": \"?garbage?\""));
+}
+
 TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTheOldFileStaysWhole) {
     Start();
     Preferences::SetInt("level", 5);

@@ -337,14 +337,30 @@ void RemoveLeftovers(const fs::path& folder) {
     }
 }
 
-std::optional<fs::path> SetAside(const fs::path& file) {
-    const fs::path path = SystemPath(file);
+namespace {
+
+/// What a file set aside has added to its name: the first that is free.
+std::string AsideEnding(const fs::path& path) {
     std::error_code error;
     std::string ending = ".unreadable";
     for (int number = 2; fs::exists(fs::symlink_status(path.string() + ending, error)); ++number)
         ending = fmt::format(".unreadable{}", number);
+    return ending;
+}
+
+}  // namespace
+
+std::optional<fs::path> SetAside(const fs::path& file) {
+    const fs::path path = SystemPath(file);
+    const std::string ending = AsideEnding(path);
+    std::error_code error;
     fs::rename(path, path.string() + ending, error);
     return error ? std::nullopt : std::optional<fs::path>(file.string() + ending);
+}
+
+std::optional<fs::path> KeepAside(const fs::path& file, std::string_view bytes) {
+    const fs::path kept = file.string() + AsideEnding(SystemPath(file));
+    return Write(kept, bytes) ? std::optional(kept) : std::nullopt;
 }
 
 fs::path Inside(const fs::path& folder, std::string_view relative) {

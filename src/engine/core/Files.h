@@ -56,6 +56,10 @@ void RemoveLeftovers(const std::filesystem::path& folder);
 /// Renames a file that could not be understood to a free name beside it, and returns that name; none on failure.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
+/// Writes what a file held, part of which could not be understood, to the free name beside it that `SetAside` would
+/// give, and returns that name; none on failure.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file, std::string_view bytes);
+
 /// `folder / relative` for a name that comes from outside. Raises `ArgumentError` when it leads out of the folder.
 std::filesystem::path Inside(const std::filesystem::path& folder, std::string_view relative);
 

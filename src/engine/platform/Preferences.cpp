@@ -15,6 +15,9 @@ namespace {
 std::filesystem::path s_File;  ///< Empty when nothing may be written.
 Json s_Values = Json::object();
 bool s_Changed = false;
+/// The file as it was opened, until a value is set aside and it is kept whole. A key that it holds twice is read with
+/// the later value, so the earlier is found only here.
+std::optional<std::string> s_Opened;
 
 const Json& Find(std::string_view key) {
     static const Json MISSING;
@@ -30,11 +33,21 @@ void Set(std::string_view key, Json value) {
 }
 
 Json ReadStore(const std::filesystem::path& file) {
-    const std::optional<std::string> text = Files::Read(file);
+    std::optional<std::string> text = Files::Read(file);
     if (!text) throw FormatError("it cannot be opened");
     Json values = ParseJson(*text);
     if (!values.is_object()) throw FormatError("it is not a JSON object");
+    s_Opened = std::move(text);
     return values;
+}
+
+void KeepOpenedFile() {
+    if (!s_Opened || s_File.empty()) return;
+    if (const auto kept = Files::KeepAside(s_File, *s_Opened)) {
+        Log::Warning(fmt::format("A value in {} cannot be read, so the whole file is kept as {}.", s_File.string(),
+                                 kept->filename().string()));
+    }
+    s_Opened.reset();
 }
 
 }  // namespace
@@ -75,6 +88,7 @@ void DeleteKey(std::string_view key) {
 }
 
 std::string SetAside(std::string_view key) {
+    KeepOpenedFile();
     std::string aside = fmt::format("{}.unreadable", key);
     for (int number = 2; HasKey(aside); ++number) aside = fmt::format("{}.unreadable{}", key, number);
     Set(aside, Find(key));
@@ -91,6 +105,7 @@ void Open(const std::filesystem::path& file) {
     s_File = file;
     s_Values = Json::object();
     s_Changed = false;
+    s_Opened.reset();
     // Only a missing file is a new player: links that cannot be followed are damage like any other.
     std::error_code ignored;
     if (std::filesystem::status(file, ignored).type() == std::filesystem::file_type::not_found) return;

@@ -21,6 +21,8 @@ void SetFloat(std::string_view key, float value);
 void DeleteKey(std::string_view key);
 
 /// Moves a value that its reader cannot understand to a free key that starts with the same name, and returns that key.
+/// The first time after `Open`, the whole file as it was opened is kept beside it first, with a warning, as an
+/// unreadable file is.
 std::string SetAside(std::string_view key);
 
 /// Writes the changes now, if there are any. A failure is logged once and keeps the old file, and the changes wait for
