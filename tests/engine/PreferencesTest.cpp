@@ -94,6 +94,31 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTheOldFileStaysWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Options.dataFolder), {}), 2);  // And the lock.
 }
 
+/// Each write that meets a full disk raises SIGXFSZ once.
+volatile std::sig_atomic_t s_FailedWrites = 0;
+
+TEST_F(PreferencesTest, WhileWritesFailTheyAreTriedLessAndLessOftenAndTheChangesLandOnceTheyCan) {
+    Start();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{8, limit.rlim_max};
+    std::signal(SIGXFSZ, [](int) { s_FailedWrites = s_FailedWrites + 1; });
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int frame = 0; frame < 600; ++frame) {
+        Preferences::SetInt("level", frame);
+        Step();
+    }
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_DFL);
+    // Ten seconds of frames.
+    EXPECT_GE(s_FailedWrites, 2);
+    EXPECT_LE(s_FailedWrites, 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json")));
+
+    RunFor(60.0);
+    EXPECT_THAT(Files::Read(m_File).value_or(""), HasSubstr("\"level\": 599"));
+}
+
 TEST_F(PreferencesTest, AFailedSaveIsTriedAgainAtQuit) {
     Start();
     rlimit limit{};

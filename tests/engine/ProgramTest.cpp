@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/app/Application.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace Engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -84,7 +86,7 @@ TEST_F(ProgramTest, WithoutADataFolderItSaysSoAndWritesNothing) {
 }
 
 /// Counts its updates in a preference and in each, before its frame has written the count, sends the program the signal
-/// `s_Signal`.
+/// `s_Signal`, if any.
 class Hangup : public Component {
 public:
     static void Describe(Fields<Hangup>&) {}
@@ -93,25 +95,28 @@ public:
 private:
     void OnUpdate() override {
         Preferences::SetInt("updates", Preferences::GetInt("updates") + 1);
-        std::raise(s_Signal);
+        if (s_Signal != 0) std::raise(s_Signal);
     }
 };
 
-/// How 30 frames of a scene with a `Hangup` end, and the updates that were saved. The signal starts with its default
-/// action, or ignored.
-std::pair<int, int> RunHangup(const std::filesystem::path& folder, int signal, bool ignored) {
+/// How 30 frames of a scene with a `Hangup` end, on the data folder "data" under `folder`, after `prepare`.
+Testing::ProgramEnd RunHangup(const std::filesystem::path& folder, const std::function<void()>& prepare) {
     Files::Write(folder / "assets/Hangup.json", R"({"objects": [{"name": "Hangup", "components": {"Hangup": {}}}]})");
-    const std::filesystem::path data = folder / fmt::format("data-{}-{}", signal, ignored);
-    const Testing::ProgramEnd end =
-        Testing::RunInChild({.modules = {[](Registry& registry) { registry.AddComponent<Hangup>(); }},
-                             .scene = "Hangup",
-                             .extraAssetFolders = {folder / "assets"}},
-                            {"--headless", "--frames", "30", "--data-dir", data.string()}, [signal, ignored] {
-                                for (const int quit : {SIGINT, SIGTERM, SIGHUP}) std::signal(quit, SIG_DFL);
-                                if (ignored) std::signal(signal, SIG_IGN);
-                                Hangup::s_Signal = signal;
-                            });
-    return {end.status, ParseJson(Files::Read(data / "prefs.json").value_or("{}")).value("updates", 0)};
+    return Testing::RunInChild({.modules = {[](Registry& registry) { registry.AddComponent<Hangup>(); }},
+                                .scene = "Hangup",
+                                .extraAssetFolders = {folder / "assets"}},
+                               {"--headless", "--frames", "30", "--data-dir", (folder / "data").string()}, prepare);
+}
+
+/// How such a run ends with a signal that starts with its default action, or ignored, and the updates that it saved.
+std::pair<int, int> RunHangup(const std::filesystem::path& folder, int signal, bool ignored) {
+    std::filesystem::remove_all(folder / "data");
+    const Testing::ProgramEnd end = RunHangup(folder, [signal, ignored] {
+        for (const int quit : {SIGINT, SIGTERM, SIGHUP}) std::signal(quit, SIG_DFL);
+        if (ignored) std::signal(signal, SIG_IGN);
+        Hangup::s_Signal = signal;
+    });
+    return {end.status, ParseJson(Files::Read(folder / "data/prefs.json").value_or("{}")).value("updates", 0)};
 }
 
 TEST_F(ProgramTest, AQuitSignalEndsTheFrameAndTheProgramCleanly) {
@@ -122,6 +127,20 @@ TEST_F(ProgramTest, AQuitSignalEndsTheFrameAndTheProgramCleanly) {
 
 TEST_F(ProgramTest, AHangupIgnoredAtStartStaysIgnored) {
     EXPECT_EQ(RunHangup(m_Folder, SIGHUP, true), std::pair(0, 30));
+}
+
+TEST_F(ProgramTest, PreferencesThatCannotBeWrittenAsTheProgramEndsFailItWithALineThatSaysWhatIsLost) {
+    const Testing::ProgramEnd end = RunHangup(m_Folder, [] {
+        // A full disk, which stops even the superuser.
+        rlimit full{};
+        getrlimit(RLIMIT_FSIZE, &full);
+        full.rlim_cur = 8;
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    });
+    EXPECT_NE(end.status, 0);
+    EXPECT_THAT(Testing::MessagesOf(end, Log::Level::Error),
+                ElementsAre(HasSubstr("Cannot write"), AllOf(HasSubstr("prefs.json"), HasSubstr("updates are lost"))));
 }
 
 }  // namespace

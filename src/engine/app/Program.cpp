@@ -113,7 +113,7 @@ void SetWindowIcon() {
     Window::SetIcon(picture.size, picture.pixels);
 }
 
-/// False when the screenshot could not be saved, or when the program ended for a fault.
+/// False when the screenshot or the preferences could not be saved, or when the program ended for a fault.
 bool Run(const Program& program, const CommandLine& line) {
     // SIGHUP comes when the terminal that started the program is closed. A signal that was ignored at start, as nohup
     // and a shell's background jobs ask, stays ignored.
@@ -122,14 +122,18 @@ bool Run(const Program& program, const CommandLine& line) {
         if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
         std::signal(signal, [](int) { s_Interrupted = 1; });
     }
-    Runtime runtime(line.runtime, program.modules);
-    if (!line.runtime.headless) Guarded({}, SetWindowIcon);
-    Scene::Load(program.scene);
-    FramePacer pacer;
-    for (std::int64_t frame = 0; frame != line.frames && !s_Interrupted && !Application::QuitRequested(); ++frame) {
-        runtime.Step(line.runtime.headless || frame == 0 ? HEADLESS_FRAME : pacer.NextFrame());
+    bool saved = true;
+    {
+        Runtime runtime(line.runtime, program.modules);
+        if (!line.runtime.headless) Guarded({}, SetWindowIcon);
+        Scene::Load(program.scene);
+        FramePacer pacer;
+        for (std::int64_t frame = 0; frame != line.frames && !s_Interrupted && !Application::QuitRequested(); ++frame) {
+            runtime.Step(line.runtime.headless || frame == 0 ? HEADLESS_FRAME : pacer.NextFrame());
+        }
+        saved = line.screenshot.empty() || Graphics::SaveScreenshot(line.screenshot);
     }
-    const bool saved = line.screenshot.empty() || Graphics::SaveScreenshot(line.screenshot);
+    // Including a fault of the runtime's end, such as preferences that could not be written.
     return saved && !Application::HasFailed();
 }
 

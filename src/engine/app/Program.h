@@ -25,8 +25,8 @@ struct Program {
 
 /// Reads the shared command line (--data-dir, --size, --language, --headless, --frames, --screenshot), loads the scene
 /// and runs frames until the program quits. Returns the exit status; a failure to start gives one line and a non-zero
-/// status, and so does a scene that cannot be loaded later. Closing the window, SIGINT, SIGTERM and SIGHUP are a quit,
-/// unless the signal was ignored when the program started.
+/// status, and so does a scene that cannot be loaded later, or preferences that cannot be written as it ends. Closing
+/// the window, SIGINT, SIGTERM and SIGHUP are a quit, unless the signal was ignored when the program started.
 int RunProgram(const Program& program, int argc, char** argv);
 
 }  // namespace Engine

@@ -87,7 +87,7 @@ Runtime::~Runtime() {
     DelayedCalls::Clear();
     AssetStore::Close();
     World::FlushDestruction();
-    Preferences::Save();
+    if (!Preferences::SaveLast()) ApplicationState::Current().failed = true;
 
     m_Registry.RunSystems(Phase::Shutdown);
     Window::Close();
@@ -136,7 +136,7 @@ void Runtime::EndFrame() {
     World::FlushDestruction();
     SceneLoader::Continue();
     m_Registry.RunSystems(Phase::FrameEnd);
-    Preferences::Save();
+    Preferences::SaveWhenDue();
 }
 
 }  // namespace Engine

@@ -27,7 +27,8 @@ public:
     Runtime(RuntimeOptions options, const std::vector<RegisterFunction>& modules);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
-    /// Tells the components that the application quits, destroys them, and writes the preferences.
+    /// Tells the components that the application quits, destroys them, and writes the preferences. When they cannot be
+    /// written, it logs what is lost and `Application::HasFailed` holds.
     ~Runtime();
 
     /// Runs one frame that lasts `seconds` of real time.

@@ -1,20 +1,33 @@
 #include "engine/platform/Preferences.h"
 
+#include <algorithm>
+#include <set>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 
 namespace Engine::Preferences {
 
 namespace {
 
+/// After a failed write, the next waits this long at first, and twice as long after each failure in a row, up to the
+/// longest wait. Seconds of real time.
+constexpr double FIRST_WAIT = 1.0;
+constexpr double LONGEST_WAIT = 60.0;
+
 std::filesystem::path s_File;  ///< Empty when nothing may be written.
 Json s_Values = Json::object();
+Json s_Written = Json::object();  ///< What the file holds, as far as this store knows.
 bool s_Changed = false;
+double s_Wait = 0.0;  ///< 0 while writes succeed.
+double s_NextTry = 0.0;
 /// The file as it was opened, until a value is set aside and it is kept whole. A key that it holds twice is read with
 /// the later value, so the earlier is found only here.
 std::optional<std::string> s_Opened;
@@ -39,6 +52,32 @@ Json ReadStore(const std::filesystem::path& file) {
     if (!values.is_object()) throw FormatError("it is not a JSON object");
     s_Opened = std::move(text);
     return values;
+}
+
+/// Whether no change waits to be written.
+bool Write() {
+    if (!s_Changed) return true;
+    if (!s_File.empty() && Files::Write(s_File, FormatJson(s_Values, true) + "\n")) {
+        s_Written = s_Values;
+        s_Changed = false;
+        s_Wait = 0.0;
+        return true;
+    }
+    s_Wait = std::clamp(2.0 * s_Wait, FIRST_WAIT, LONGEST_WAIT);
+    s_NextTry = Time::RealNow() + s_Wait;
+    return false;
+}
+
+/// The keys whose values differ from those in the file, in order.
+std::set<std::string> Unwritten() {
+    std::set<std::string> keys;
+    for (const Json* values : {&s_Values, &s_Written}) {
+        for (const auto& item : values->items()) {
+            const auto written = s_Written.find(item.key()), now = s_Values.find(item.key());
+            if (written == s_Written.end() || now == s_Values.end() || *written != *now) keys.insert(item.key());
+        }
+    }
+    return keys;
 }
 
 void KeepOpenedFile() {
@@ -98,19 +137,31 @@ std::string SetAside(std::string_view key) {
 
 void Save() {
     // The store is always written whole, so after a failure the next save tries again with everything.
-    if (s_Changed && !s_File.empty() && Files::Write(s_File, FormatJson(s_Values, true) + "\n")) s_Changed = false;
+    Write();
+}
+
+void SaveWhenDue() {
+    if (s_Wait == 0.0 || Time::RealNow() >= s_NextTry) Write();
+}
+
+bool SaveLast() {
+    if (Write()) return true;
+    const std::string file = s_File.empty() ? "The preferences" : s_File.string();
+    Log::Error(fmt::format("{} cannot be written, so the changes to {} are lost", file, fmt::join(Unwritten(), ", ")));
+    return false;
 }
 
 void Open(const std::filesystem::path& file) {
     s_File = file;
-    s_Values = Json::object();
+    s_Values = s_Written = Json::object();
     s_Changed = false;
+    s_Wait = 0.0;
     s_Opened.reset();
     // Only a missing file is a new player: links that cannot be followed are damage like any other.
     std::error_code ignored;
     if (std::filesystem::status(file, ignored).type() == std::filesystem::file_type::not_found) return;
     try {
-        s_Values = ReadStore(file);
+        s_Values = s_Written = ReadStore(file);
     } catch (const FormatError&) {
         // The parser's own message is left out, because it quotes the file.
         const auto aside = Files::SetAside(file);

@@ -6,8 +6,9 @@
 
 /// The persistent key-value store: prefs.json in the data folder, one flat JSON object.
 ///
-/// Changes reach the disk by the end of the frame, whether or not anyone calls `Save`. A getter gives its fallback when
-/// the key is missing or holds another kind of value.
+/// Changes reach the disk by the end of the frame, whether or not anyone calls `Save`, and while writes fail, by the
+/// end of a later frame or of the program. A getter gives its fallback when the key is missing or holds another kind of
+/// value.
 namespace Engine::Preferences {
 
 bool HasKey(std::string_view key);
@@ -28,6 +29,14 @@ std::string SetAside(std::string_view key);
 /// Writes the changes now, if there are any. A failure is logged once and keeps the old file, and the changes wait for
 /// the next save.
 void Save();
+
+/// For the runtime, at the end of each frame: `Save`, except that after a failed write the next waits a second, twice
+/// as long after each further failure in a row, and a minute at most.
+void SaveWhenDue();
+
+/// For the runtime, as the program ends: `Save`. When changes are still not written, logs an error that names their
+/// keys and returns false.
+bool SaveLast();
 
 /// For the runtime: replaces the store by the file's. An unreadable file is kept under another name, with a warning.
 void Open(const std::filesystem::path& file);
