@@ -85,6 +85,32 @@ TEST_F(ProgramTest, WithoutADataFolderItSaysSoAndWritesNothing) {
     EXPECT_EQ(Run({"--data-dir", "data"}, withoutHome).status, 0);
 }
 
+TEST_F(ProgramTest, APictureNeverReplacesOneOfTheDataFolderFiles) {
+    const std::filesystem::path data = m_Folder / "work/data";
+    const auto withHome = [this] { setenv("HOME", (m_Folder / "home").c_str(), 1); };
+    ASSERT_EQ(Run({"--data-dir", "data", "--screenshot", "data/shot.png"}, withHome).status, 0);
+    Files::Write(data / "prefs.json", R"({"level": 37})");
+    Files::Write(data / "services.jsonl", "{}\n");
+    std::filesystem::create_symlink(data / "prefs.json", m_Folder / "work/link.png");
+    const auto before = Listing(data);
+    // A new folder's preferences are its own before they are written.
+    for (const auto& [folder, picture] : {std::pair{"data", "data/prefs.json"},
+                                          {"data", "data/./.lock"},
+                                          {"data", "link.png"},
+                                          {"data", "data/services.jsonl"},
+                                          {"new", "new/prefs.json"}}) {
+        SCOPED_TRACE(picture);
+        const Testing::ProgramEnd end = Run({"--data-dir", folder, "--screenshot", picture}, withHome);
+        EXPECT_NE(end.status, 0);
+        EXPECT_THAT(Testing::MessagesOf(end, Log::Level::Error), ElementsAre(HasSubstr(picture)));
+        EXPECT_EQ(Files::Read(data / "prefs.json"), R"({"level": 37})");
+    }
+    EXPECT_EQ(Listing(data), before);
+    EXPECT_FALSE(std::filesystem::exists(m_Folder / "work/new"));
+    // An earlier picture may be replaced.
+    EXPECT_EQ(Run({"--data-dir", "data", "--screenshot", "data/shot.png"}, withHome).status, 0);
+}
+
 /// Counts its updates in a preference and in each, before its frame has written the count, sends the program the signal
 /// `s_Signal`, if any.
 class Hangup : public Component {

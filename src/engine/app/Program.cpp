@@ -7,11 +7,14 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
@@ -54,6 +57,23 @@ Vec2i ParseSize(const std::string& text) {
     return size;
 }
 
+/// Whether a write to `file`, which follows links, would replace one of the folder's own files: the preferences, the
+/// lock, or anything in it but a picture.
+bool IsOwnFile(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path held = std::filesystem::weakly_canonical(std::filesystem::absolute(folder), error);
+    const std::filesystem::path written = std::filesystem::weakly_canonical(std::filesystem::absolute(file), error);
+    if (error || std::mismatch(held.begin(), held.end(), written.begin(), written.end()).first != held.end()) {
+        return false;
+    }
+    if (written.parent_path() == held &&
+        (written.filename() == Preferences::FILE_NAME || written.filename() == Files::FolderClaim::LOCK_FILE)) {
+        return true;
+    }
+    if (!std::filesystem::exists(std::filesystem::symlink_status(written, error))) return false;
+    return !Files::Read(written).value_or("").starts_with("\x89PNG\r\n\x1a\n");
+}
+
 /// None when only the help was asked for.
 std::optional<CommandLine> Parse(const Program& program, int argc, char** argv) {
     CommandLine line;
@@ -87,6 +107,12 @@ std::optional<CommandLine> Parse(const Program& program, int argc, char** argv) 
         const auto user = UserDataFolder();
         if (!user) throw ArgumentError("Neither XDG_DATA_HOME nor HOME is set: give the data folder with --data-dir");
         line.runtime.dataFolder = *user / program.dataFolderName;
+    }
+    if (!line.screenshot.empty() && IsOwnFile(line.runtime.dataFolder, line.screenshot)) {
+        throw ArgumentError(
+            fmt::format("--screenshot {}: that is one of the data folder's own files, which a picture "
+                        "would replace",
+                        line.screenshot.string()));
     }
     return line;
 }

@@ -69,7 +69,7 @@ Runtime::Runtime(RuntimeOptions options, const std::vector<RegisterFunction>& mo
         Window::Open(Application::Name(), state.options.size);
     }
     Files::RemoveLeftovers(state.options.dataFolder);
-    Preferences::Open(state.options.dataFolder / "prefs.json");
+    Preferences::Open(state.options.dataFolder / Preferences::FILE_NAME);
 
     Register(m_Registry);
     for (const RegisterFunction registerModule : modules) registerModule(m_Registry);

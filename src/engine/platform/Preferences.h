@@ -11,6 +11,9 @@
 /// value.
 namespace Engine::Preferences {
 
+/// The store's name in the data folder.
+inline constexpr const char* FILE_NAME = "prefs.json";
+
 bool HasKey(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 int GetInt(std::string_view key, int fallback = 0);
