@@ -213,6 +213,11 @@ TEST_F(FilesTest, AScratchFolderIsNewAndPrivateAndATemporaryFolderThatIsNoneIsNa
             EXPECT_THAT(error.what(), AllOf(HasSubstr(bad.string()), HasSubstr("TMPDIR")));
         }
     }
+    // Set but empty, it means no folder, not the working one.
+    setenv("TMPDIR", "", 1);
+    const fs::path fallback = Files::MakeScratchFolder("zub-files-test");
+    EXPECT_EQ(fallback.parent_path(), "/tmp");
+    fs::remove(fallback);
     if (before) {
         setenv("TMPDIR", kept.c_str(), 1);
     } else {

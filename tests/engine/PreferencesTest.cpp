@@ -7,6 +7,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
 
@@ -39,6 +40,21 @@ TEST_F(PreferencesTest, ChangesReachTheDiskByTheEndOfTheFrameWithoutAnyFlush) {
     EXPECT_EQ(Preferences::GetFloat("float"), 0.1f);
     EXPECT_EQ(Preferences::GetInt("text", 3), 3);
     EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, AnIntIsNeverReadFromAFloatAndReplacesAnEqualOne) {
+    Files::Write(m_File, R"({"whole": 3.0, "half": 2.5})");
+    Start();
+    Preferences::SetFloat("set", 4.f);
+    for (const char* key : {"whole", "half", "set"}) EXPECT_EQ(Preferences::GetInt(key, -1), -1) << key;
+    EXPECT_EQ(Preferences::GetFloat("whole"), 3.f);
+
+    Preferences::SetInt("whole", 3);
+    Preferences::SetInt("set", 4);
+    Step();
+    const Json stored = ParseJson(Files::Read(m_File).value_or("{}"));
+    for (const char* key : {"whole", "set"}) EXPECT_TRUE(stored.value(key, Json()).is_number_integer()) << key;
+    EXPECT_EQ(Preferences::GetInt("set", -1), 4);
 }
 
 TEST_F(PreferencesTest, UnreadableStoresAreEachKeptBesideTheNewOne) {
