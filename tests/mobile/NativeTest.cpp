@@ -122,7 +122,8 @@ TEST_F(NativeTest, TheStorageClassKeepsDocumentsInTheDataFolder) {
 
     EXPECT_EQ(Engine::Files::Read(m_Options.dataFolder / "config.json"), "{}");
     EXPECT_EQ(Mirrelbox::ReadDocument("config.json"), "{}");
-    EXPECT_THAT(Mirrelbox::ListDocuments(), Contains(testing::EndsWith("/config.json")));
+    EXPECT_THAT(Mirrelbox::ListDocuments(), testing::AllOf(Contains(testing::EndsWith("/config.json")),
+                                                           testing::Not(Contains(testing::EndsWith("/.lock")))));
 }
 
 }  // namespace

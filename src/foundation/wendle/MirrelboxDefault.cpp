@@ -24,7 +24,9 @@ std::vector<std::string> MirrelboxDefault::ListDocuments() {
     std::vector<std::string> documents;
     if (!std::filesystem::exists(DataFolder())) return documents;
     for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
-        if (entry.is_regular_file()) documents.push_back(entry.path());
+        // The lock that holds the folder is no document.
+        if (entry.is_regular_file() && entry.path().filename() != Engine::Files::FolderClaim::LOCK_FILE)
+            documents.push_back(entry.path());
     }
     std::ranges::sort(documents);
     return documents;

@@ -14,7 +14,9 @@ std::vector<std::string> ListFiles(const std::filesystem::path& folder) {
     std::vector<std::string> files;
     std::error_code missing;
     for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
-        if (entry.is_regular_file()) files.push_back(entry.path().string());
+        // The lock that holds the folder is no document.
+        if (entry.is_regular_file() && entry.path().filename() != Files::FolderClaim::LOCK_FILE)
+            files.push_back(entry.path().string());
     }
     std::ranges::sort(files);
     return files;
