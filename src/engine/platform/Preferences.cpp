@@ -145,9 +145,11 @@ void SaveWhenDue() {
 }
 
 bool SaveLast() {
-    if (Write()) return true;
+    // Changes that came back to what the file holds lose nothing.
+    const std::set<std::string> lost = Write() ? std::set<std::string>() : Unwritten();
+    if (lost.empty()) return true;
     const std::string file = s_File.empty() ? "The preferences" : s_File.string();
-    Log::Error(fmt::format("{} cannot be written, so the changes to {} are lost", file, fmt::join(Unwritten(), ", ")));
+    Log::Error(fmt::format("{} cannot be written, so the changes to {} are lost", file, fmt::join(lost, ", ")));
     return false;
 }
 
