@@ -109,10 +109,8 @@ std::optional<CommandLine> Parse(const Program& program, int argc, char** argv) 
         line.runtime.dataFolder = *user / program.dataFolderName;
     }
     if (!line.screenshot.empty() && IsOwnFile(line.runtime.dataFolder, line.screenshot)) {
-        throw ArgumentError(
-            fmt::format("--screenshot {}: that is one of the data folder's own files, which a picture "
-                        "would replace",
-                        line.screenshot.string()));
+        throw ArgumentError(fmt::format("--screenshot {}: a picture cannot replace one of the data folder's files",
+                                        line.screenshot.string()));
     }
     return line;
 }

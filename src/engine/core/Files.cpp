@@ -194,6 +194,15 @@ bool Failed(const fs::path& file, const std::string& reason) {
     return false;
 }
 
+/// What a file set aside has added to its name: the first that is free.
+std::string AsideEnding(const fs::path& path) {
+    std::error_code error;
+    std::string ending = ".unreadable";
+    for (int number = 2; fs::exists(fs::symlink_status(path.string() + ending, error)); ++number)
+        ending = fmt::format(".unreadable{}", number);
+    return ending;
+}
+
 /// Makes the folder and those missing above it, each private to the user as the XDG base-directory rules ask.
 void MakePrivateFolders(const fs::path& folder) {
     std::vector<fs::path> missing;
@@ -336,19 +345,6 @@ void RemoveLeftovers(const fs::path& folder) {
         }
     }
 }
-
-namespace {
-
-/// What a file set aside has added to its name: the first that is free.
-std::string AsideEnding(const fs::path& path) {
-    std::error_code error;
-    std::string ending = ".unreadable";
-    for (int number = 2; fs::exists(fs::symlink_status(path.string() + ending, error)); ++number)
-        ending = fmt::format(".unreadable{}", number);
-    return ending;
-}
-
-}  // namespace
 
 std::optional<fs::path> SetAside(const fs::path& file) {
     const fs::path path = SystemPath(file);
