@@ -191,6 +191,24 @@ TEST_F(AdsTest, AVideoThatCannotBeShownStillClosesAndTheNextOneWorks) {
     EXPECT_THAT(m_Rewards, ElementsAre(false, false, true));
 }
 
+TEST_F(AdsTest, ARewardedVideoIsEarnedOnceHoweverOftenItsNetworkReportsTheReward) {
+    StartServices();
+    int earned = 0;
+    const Engine::Subscription counting = BaseRewardedAd::OnRewardEarned.SubscribeScoped([&earned] { ++earned; });
+    for (int video = 1; video <= 2; ++video) {
+        WaitForAd(AdType::RewardedVideo);
+        ASSERT_TRUE(AdManager::ShowAd(AdType::RewardedVideo));
+        ASSERT_TRUE(RunUntil([&] { return earned == video; }));
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            Mediation::CallbacksOf(Mediation::Format::Rewarded).OnReceivedReward.Raise();
+            Step();
+        }
+        WatchAd();
+        EXPECT_EQ(earned, video);
+    }
+    EXPECT_THAT(m_Rewards, ElementsAre(true, true));
+}
+
 /// Its network puts every banner up as soon as it has loaded.
 class PushyBanner : public BaseBannerAd {
 public:
