@@ -29,6 +29,11 @@ protected:
                                    [](const auto& piece) { return piece->IsHint(); });
     }
 
+    /// The text of the message that is up; empty when there is none.
+    static std::string Message() {
+        return Object("ErrorDisplayer/Message").ActiveSelf() ? TextOf("ErrorDisplayer/Message/Text") : "";
+    }
+
     static std::vector<std::string> LevelEvents() {
         std::vector<std::string> events = Testing::LoggedEvents();
         std::erase_if(events, [](const std::string& name) { return !name.starts_with("level_"); });
@@ -207,10 +212,10 @@ TEST_F(Flows, BothSkipsMoveOnOneLevelForAVideoThatIsWatchedToItsEnd) {
     TapUI("LoseCanvas/Skip");
     CloseAd();
     Step();
-    EXPECT_TRUE(Object("ErrorDisplayer/Message").ActiveSelf());
+    EXPECT_EQ(Message(), "Watch the whole video to get the reward.");
     EXPECT_EQ(Player().Level, 7);
     RunFor(2.2);
-    EXPECT_FALSE(Object("ErrorDisplayer/Message").ActiveSelf());
+    EXPECT_EQ(Message(), "");
 
     PushForVideo("LoseCanvas/Skip");
     EXPECT_TRUE(Player().Level == 8 && LevelNumber() == 8 && !IsShown("LoseCanvas"));
@@ -227,7 +232,7 @@ TEST_F(Flows, AVideoThatIsNotReadyGivesAMessageAndOneThatIsAskedForTwicePaysOnce
     int rewards = 0;
     const auto ask = [&] { Ads::ZUBAdManager::ShowRewardedAdRoutine([&] { ++rewards; }, "skip_ingame"); };
     ask();
-    EXPECT_TRUE(Object("ErrorDisplayer/Message").ActiveSelf());
+    EXPECT_EQ(Message(), "No video right now. Try again soon.");
 
     WaitForAd(AdType::RewardedVideo);
     ask();
@@ -235,10 +240,10 @@ TEST_F(Flows, AVideoThatIsNotReadyGivesAMessageAndOneThatIsAskedForTwicePaysOnce
     WatchAd();
     Settle();
     EXPECT_EQ(rewards, 1);
-    EXPECT_FALSE(Object("ErrorDisplayer/Message").ActiveSelf());
+    EXPECT_EQ(Message(), "");
 }
 
-TEST_F(Flows, AVideoThatIsRefusedLeavesNothingWaiting) {
+TEST_F(Flows, AVideoThatIsRefusedLeavesNothingWaitingAndIsNotCalledUnwatched) {
     Start();
     Kestrune::MobileToolkit::BuildSystem::BuildSettings::GetSettings()->IsPlaytestBuild = true;
     EnterGame(PlayerData{.Level = 7});
@@ -249,6 +254,7 @@ TEST_F(Flows, AVideoThatIsRefusedLeavesNothingWaiting) {
         Ads::ZUBAdManager::ShowRewardedAdRoutine([] { ADD_FAILURE(); }, "skip_ingame");
         EXPECT_EQ(onClose.SubscriberCount(), listeners);
         Settle();
+        EXPECT_EQ(Message(), "");
         Push("Dialog/Sheet/Button0");
     }
 }
