@@ -141,6 +141,19 @@ TEST_P(EitherPlatformTest, ARewardedVideoPaysOnlyWhenSeenToItsEnd) {
     EXPECT_THAT(m_Rewards, ElementsAre(true, false));
 }
 
+TEST_P(EitherPlatformTest, ARewardedVideoWithoutFillIsNeitherReadyNorShownNorClosed) {
+    AdSettings::GetSettings()->FakeRewardedVideosAvailable = false;
+    Mediation::FailLoads(Mediation::Format::Rewarded, 1000);
+    StartServices();
+    RunFor(3.0);
+    EXPECT_FALSE(AdManager::IsAdReady(AdType::RewardedVideo));
+    EXPECT_FALSE(AdManager::ShowAd(AdType::RewardedVideo));
+    RunFor(3.0);
+    EXPECT_FALSE(IsAdOnScreen());
+    EXPECT_THAT(m_Rewards, testing::IsEmpty());
+    EXPECT_THAT(TakeWarnings(), Each(HasSubstr("error LoadError: ")));
+}
+
 TEST_P(EitherPlatformTest, ABannerAskedForEarlyAppearsOnceLoaded) {
     AdSettings::GetSettings()->EnableBanners = true;
     AdSettings::GetSettings()->ShowBannerOnLoad = true;
