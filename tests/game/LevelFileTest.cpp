@@ -36,6 +36,9 @@ TEST_F(LevelFileTest, AFaultNamesTheFileAndTheLine) {
         {"| a b |\nbatch b=I1\nbatch a=I1", "line 3", "earlier batch"},
         {"| a a |\nbatch a=I2@45", "line 2", "rotation"},
         {"| a a |\nbatch a=I2\nwalls many", "line 3", "one number"},
+        {"| a a |\nbatch a=I2\n\nwalls 0", "line 4", "one number above 0"},
+        {"| a a |\nbatch a=I2\nspacing 0", "line 3", "one number above 0"},
+        {"| a a |\nbatch a=I2\nwalls 101", "line 3", "up to 100"},
     };
     for (const auto& [text, line, fault] : cases) {
         WriteAsset("game/levels/Level_200.level", text);

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -86,6 +87,16 @@ TEST(LevelTool, VerifyFailsWhenALevelIsWeakAndSucceedsWhenAllHold) {
     const End holds = RunTool("verify --error 0 --trials 1 --jobs 1 Level_1");
     EXPECT_THAT(holds.output, testing::Not(testing::HasSubstr("weak:")));
     EXPECT_EQ(holds.status, EXIT_SUCCESS);
+}
+
+TEST(LevelTool, VerifyPlaysMirroredTrialsOfTheLevelsThatTheGameMirrors) {
+    // The game draws a stand-in for a level past the last from Level_4 to the last, and mirrors half of them.
+    const std::pair<const char*, int> cases[] = {{"Level_3", 1}, {"Level_4", 2}, {"Level_104", 2}, {"Challenge_4", 1}};
+    for (const auto& [level, trials] : cases) {
+        const End end = RunTool(std::string("verify --error 0 --trials 1 --jobs 1 ") + level);
+        EXPECT_THAT(end.output, testing::ContainsRegex(fmt::format("won {0} of {0}($|[^0-9])", trials))) << level;
+        EXPECT_EQ(end.status, EXIT_SUCCESS) << level;
+    }
 }
 
 }  // namespace

@@ -141,6 +141,19 @@ TEST_P(EitherPlatformTest, ARewardedVideoPaysOnlyWhenSeenToItsEnd) {
     EXPECT_THAT(m_Rewards, ElementsAre(true, false));
 }
 
+TEST_P(EitherPlatformTest, ARewardedVideoWithoutFillIsNeitherReadyNorShownNorClosed) {
+    AdSettings::GetSettings()->FakeRewardedVideosAvailable = false;
+    Mediation::FailLoads(Mediation::Format::Rewarded, 1000);
+    StartServices();
+    RunFor(3.0);
+    EXPECT_FALSE(AdManager::IsAdReady(AdType::RewardedVideo));
+    EXPECT_FALSE(AdManager::ShowAd(AdType::RewardedVideo));
+    RunFor(3.0);
+    EXPECT_FALSE(IsAdOnScreen());
+    EXPECT_THAT(m_Rewards, testing::IsEmpty());
+    EXPECT_THAT(TakeWarnings(), Each(HasSubstr("error LoadError: ")));
+}
+
 TEST_P(EitherPlatformTest, ABannerAskedForEarlyAppearsOnceLoaded) {
     AdSettings::GetSettings()->EnableBanners = true;
     AdSettings::GetSettings()->ShowBannerOnLoad = true;
@@ -189,6 +202,24 @@ TEST_F(AdsTest, AVideoThatCannotBeShownStillClosesAndTheNextOneWorks) {
     EXPECT_TRUE(AdManager::ShowAd(AdType::RewardedVideo));
     WatchAd();
     EXPECT_THAT(m_Rewards, ElementsAre(false, false, true));
+}
+
+TEST_F(AdsTest, ARewardedVideoIsEarnedOnceHoweverOftenItsNetworkReportsTheReward) {
+    StartServices();
+    int earned = 0;
+    const Engine::Subscription counting = BaseRewardedAd::OnRewardEarned.SubscribeScoped([&earned] { ++earned; });
+    for (int video = 1; video <= 2; ++video) {
+        WaitForAd(AdType::RewardedVideo);
+        ASSERT_TRUE(AdManager::ShowAd(AdType::RewardedVideo));
+        ASSERT_TRUE(RunUntil([&] { return earned == video; }));
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            Mediation::CallbacksOf(Mediation::Format::Rewarded).OnReceivedReward.Raise();
+            Step();
+        }
+        WatchAd();
+        EXPECT_EQ(earned, video);
+    }
+    EXPECT_THAT(m_Rewards, ElementsAre(true, true));
 }
 
 /// Its network puts every banner up as soon as it has loaded.

@@ -16,6 +16,7 @@ namespace {
 using namespace Engine;
 using namespace tarnwick::ZUB;
 using Authoring::AutoPlayer;
+using Data::PlayerData;
 using testing::ElementsAre;
 using Testing::IsAdOnScreen;
 
@@ -27,6 +28,11 @@ protected:
     static bool ShowsHints() {
         return std::ranges::any_of(Scene::FindComponents<InGamePiece>(),
                                    [](const auto& piece) { return piece->IsHint(); });
+    }
+
+    /// The text of the message that is up; empty when there is none.
+    static std::string Message() {
+        return Object("ErrorDisplayer/Message").ActiveSelf() ? TextOf("ErrorDisplayer/Message/Text") : "";
     }
 
     static std::vector<std::string> LevelEvents() {
@@ -207,10 +213,10 @@ TEST_F(Flows, BothSkipsMoveOnOneLevelForAVideoThatIsWatchedToItsEnd) {
     TapUI("LoseCanvas/Skip");
     CloseAd();
     Step();
-    EXPECT_TRUE(Object("ErrorDisplayer/Message").ActiveSelf());
+    EXPECT_EQ(Message(), "Watch the whole video to get the reward.");
     EXPECT_EQ(Player().Level, 7);
     RunFor(2.2);
-    EXPECT_FALSE(Object("ErrorDisplayer/Message").ActiveSelf());
+    EXPECT_EQ(Message(), "");
 
     PushForVideo("LoseCanvas/Skip");
     EXPECT_TRUE(Player().Level == 8 && LevelNumber() == 8 && !IsShown("LoseCanvas"));
@@ -227,7 +233,7 @@ TEST_F(Flows, AVideoThatIsNotReadyGivesAMessageAndOneThatIsAskedForTwicePaysOnce
     int rewards = 0;
     const auto ask = [&] { Ads::ZUBAdManager::ShowRewardedAdRoutine([&] { ++rewards; }, "skip_ingame"); };
     ask();
-    EXPECT_TRUE(Object("ErrorDisplayer/Message").ActiveSelf());
+    EXPECT_EQ(Message(), "No video right now. Try again soon.");
 
     WaitForAd(AdType::RewardedVideo);
     ask();
@@ -235,10 +241,10 @@ TEST_F(Flows, AVideoThatIsNotReadyGivesAMessageAndOneThatIsAskedForTwicePaysOnce
     WatchAd();
     Settle();
     EXPECT_EQ(rewards, 1);
-    EXPECT_FALSE(Object("ErrorDisplayer/Message").ActiveSelf());
+    EXPECT_EQ(Message(), "");
 }
 
-TEST_F(Flows, AVideoThatIsRefusedLeavesNothingWaiting) {
+TEST_F(Flows, AVideoThatIsRefusedLeavesNothingWaitingAndIsNotCalledUnwatched) {
     Start();
     Kestrune::MobileToolkit::BuildSystem::BuildSettings::GetSettings()->IsPlaytestBuild = true;
     EnterGame(PlayerData{.Level = 7});
@@ -249,9 +255,53 @@ TEST_F(Flows, AVideoThatIsRefusedLeavesNothingWaiting) {
         Ads::ZUBAdManager::ShowRewardedAdRoutine([] { ADD_FAILURE(); }, "skip_ingame");
         EXPECT_EQ(onClose.SubscriberCount(), listeners);
         Settle();
+        EXPECT_EQ(Message(), "");
         Push("Dialog/Sheet/Button0");
     }
 }
+
+/// A skip or a help, asked for on the in-game screen or on the lose screen.
+struct Reward {
+    const char* name;
+    PlayerData save;
+    std::vector<std::string> toTheButton;
+    bool afterALoss;
+    const char* button;
+};
+
+class VideoReward : public Flows, public testing::WithParamInterface<Reward> {};
+
+TEST_P(VideoReward, ChangesTheLevelAndTheScreensOnlyOnceTheVideoHasClosed) {
+    const Reward& reward = GetParam();
+    Launch(reward.save);
+    for (const std::string& button : reward.toTheButton) Push(button);
+    if (reward.afterALoss) Lose();
+    const Ref<Level> played = Scene::FindComponent<Level>();
+    WaitForAd(AdType::RewardedVideo);
+    TapUI(reward.button);
+    ASSERT_TRUE(RunUntil([] { return Object("Rewarded/Card/Earned").ActiveSelf(); }));
+    RunFor(0.5);
+    EXPECT_TRUE(played) << "Reloaded behind the video";
+    EXPECT_EQ(IsShown("LoseCanvas"), reward.afterALoss);
+
+    WatchAd();
+    Step();
+    if (IsAdOnScreen()) CloseAd();
+    Settle();
+    EXPECT_FALSE(played);
+    EXPECT_FALSE(IsShown("LoseCanvas"));
+}
+
+const PlayerData AFTER_CHALLENGE_2{.Level = 5, .IsEligibleToChallenge = true, .LastCompletedChallengeLevel = 2};
+const std::vector<std::string> TO_CHALLENGE_2{"Column/Challenges", "Row1/Second/Completed"};
+
+INSTANTIATE_TEST_SUITE_P(Placements, VideoReward,
+                         testing::Values(Reward{"InGameSkip", {.Level = 7}, {"Column/Retry"}, false, "Column/Skip"},
+                                         Reward{"InGameHelp", AFTER_CHALLENGE_2, TO_CHALLENGE_2, false, "Column/Skip"},
+                                         Reward{"LoseSkip", {.Level = 7}, {}, true, "LoseCanvas/Skip"},
+                                         Reward{"LoseHelp", AFTER_CHALLENGE_2, TO_CHALLENGE_2, true,
+                                                "LoseCanvas/Skip"}),
+                         [](const auto& reward) { return reward.param.name; });
 
 TEST_F(Flows, AKeyIsPickedUpOnceAndProgressSurvivesARestart) {
     RunEarlierLaunch([this] {

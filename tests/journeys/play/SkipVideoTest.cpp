@@ -32,7 +32,12 @@ protected:
     }
 };
 
-TEST_P(SkipVideo, WatchedItMovesOnOneLevelAndLeavesNoEndScreen) {
+TEST_P(SkipVideo, WatchedItMovesOnOneLevelOnceClosedAndLeavesNoEndScreen) {
+    // The reward is the player's as soon as it is earned, but the next level waits for the video to close.
+    ASSERT_TRUE(RunUntil([] { return Player().Level == LEVEL + 1; }));
+    RunFor(0.5);
+    ASSERT_TRUE(Testing::IsAdOnScreen());
+    EXPECT_EQ(Engine::Scene::FindComponent<GameController>()->LevelIndex(), LEVEL);
     WatchAd();
     Settle();
     EXPECT_EQ(Player().Level, LEVEL + 1);

@@ -1,4 +1,5 @@
 #include "engine/platform/Url.h"
+#include "engine/render/Material.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,17 +26,36 @@ protected:
     }
 };
 
-TEST_F(Menus, TheTenthLevelGivesASkinAndFiveKeys) {
+TEST_F(Menus, TheTenthLevelGivesASkinAndFiveKeysThatTheScreensShowAsSoonAsTheGiftOpens) {
     Launch(PlayerData{.Level = 10});
-    Win();
+    const Material& background = *Get<Image>("Background/Picture").GetMaterial();
+    const auto shows = [&](const std::string& skin) {
+        const Data::ArtPalette& palette = *Data::DataManager::GetSkinByName(skin);
+        return Get<Text>("Column/Title").GetColor() == palette.HUDColor &&
+               background.GetColor("_ColorTop") == palette.TopBackgroundColor;
+    };
+    ASSERT_TRUE(PlayToVerdict(false));
+    EXPECT_TRUE(shows("01_Base")) << "Before the gift opens";
+    Settle();
     EXPECT_TRUE(IsShown("SkinReward") && IsShown("KeysReward"));
     EXPECT_EQ(Player().Keys, 5);
-    EXPECT_EQ(Data::DataManager::EquippedArtPalette()->Name(), "02_Meadow");
+    EXPECT_TRUE(shows("02_Meadow"));
+    EXPECT_EQ(TextOf("Column/Keys/Count"), "5");
 
     Push("WinCanvas/Challenges");
     EXPECT_TRUE(IsShown("ChallengeCanvas") && !IsShown("WinCanvas"));
     Push("ChallengeCanvas/Menu/Content/Close");
     EXPECT_EQ(TextOf("Column/Title"), "Level 11");
+
+    // Unlocked on the skins page in the same sitting: it shows its preview, and a tap equips it again.
+    Push("Column/Skins");
+    const Transform& meadow = Cell("GiftPage", 1).GetTransform();
+    EXPECT_TRUE(meadow.Find("Window/Preview")->Object().ActiveSelf() && !meadow.Find("Lock")->Object().ActiveSelf());
+    TapUI(Cell("GiftPage", 0));
+    EXPECT_EQ(Player().EquippedPalette, "01_Base");
+    TapUI(Cell("GiftPage", 1));
+    EXPECT_EQ(Player().EquippedPalette, "02_Meadow");
+    EXPECT_TRUE(shows("02_Meadow"));
 }
 
 TEST_F(Menus, AGiftAfterTheLastSkinHoldsOnlyKeys) {
