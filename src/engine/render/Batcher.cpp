@@ -29,7 +29,7 @@ void Batcher::ReleaseShared() {
 
 void Batcher::Resume(const View& view) {
     m_View = view;
-    m_PaintMayBeOpaque.reset();
+    m_OpacityRead = false;
     m_Vertices.clear();
     m_Indices.clear();
     glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
@@ -111,25 +111,15 @@ std::uint32_t Batcher::Continue(const Paint& paint) {
         Flush();
         m_Properties = properties;
         m_Paint = {material, paint.texture, &m_Properties, paint.clip};
-        m_PaintMayBeOpaque.reset();
+        m_OpacityRead = false;
     }
     return static_cast<std::uint32_t>(m_Vertices.size());
 }
 
 bool Batcher::IsOpaque(std::span<const Vertex> vertices) {
     if (m_View.usesDepth) return false;
-    if (!m_PaintMayBeOpaque) {
-        m_PaintMayBeOpaque = m_Paint.material->GetShader().Pass(m_View.pass).OpaqueWhere(m_Paint, m_DecidingTextures);
-    }
-    if (!*m_PaintMayBeOpaque || vertices.empty()) return false;
-    Vec2 uvMin = vertices.front().uv, uvMax = uvMin;
-    for (const Vertex& vertex : vertices) {
-        if (vertex.color.a != 255) return false;
-        uvMin = glm::min(uvMin, vertex.uv);
-        uvMax = glm::max(uvMax, vertex.uv);
-    }
-    return std::ranges::all_of(m_DecidingTextures,
-                               [&](Texture* texture) { return texture->IsOpaqueWhereSampled(uvMin, uvMax); });
+    if (!std::exchange(m_OpacityRead, true)) m_Opacity.Read(m_Paint, m_View.pass);
+    return m_Opacity.IsOpaque(vertices);
 }
 
 void Batcher::SetOpaque(bool opaque) {

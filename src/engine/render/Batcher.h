@@ -4,14 +4,15 @@
 
 #include "engine/render/EdgeSmoother.h"
 #include "engine/render/MeshBuffers.h"
+#include "engine/render/PaintOpacity.h"
 #include "engine/render/View.h"
 
 namespace Engine {
 
 /// The `Painter` that issues the GL calls. Everything between `Begin` and `End` goes to the bound target.
 ///
-/// Quads and triangles that a shader's "opaque-where" says are opaque go to draw calls of their own without blending,
-/// in their turn. The pixels are the same, and a driver that draws on the processor then skips what they hide.
+/// Quads and triangles that `PaintOpacity` finds opaque go to draw calls of their own without blending, in their turn.
+/// The pixels are the same, and a driver that draws on the processor then skips what they hide.
 class Batcher final : public Painter {
 public:
     /// The one of the running program, made (with the GL context) at the first call.
@@ -38,7 +39,7 @@ public:
 private:
     /// Draws the batch so far unless it has this paint. Returns the index that the next vertex will have.
     std::uint32_t Continue(const Paint& paint);
-    /// Whether what the paint draws with these vertices is opaque throughout.
+    /// Whether what the paint draws with these vertices is opaque throughout, and so to be drawn without blending.
     bool IsOpaque(std::span<const Vertex> vertices);
     /// Draws the batch so far if it is not of that kind.
     void SetOpaque(bool opaque);
@@ -51,9 +52,9 @@ private:
     View m_View;
     Paint m_Paint;  ///< Its properties are `m_Properties`.
     PropertyBlock m_Properties;
-    bool m_Opaque = false;  ///< The batch's.
-    std::optional<bool> m_PaintMayBeOpaque;
-    std::vector<Texture*> m_DecidingTextures;  ///< Where it may be, those that decide it.
+    bool m_Opaque = false;   ///< The batch's.
+    PaintOpacity m_Opacity;  ///< Of `m_Paint`, once read.
+    bool m_OpacityRead = false;
     std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     EdgeSmoother m_Smoother;

@@ -157,6 +157,7 @@ void FrameRenderer::RecordCamera(const Camera& camera) {
     const Ref<RenderTexture> target = camera.Target();
     m_Record.BeginPass(view, camera.Clears() ? std::optional(camera.Background()) : std::nullopt,
                        target ? target->InstanceId() : 0);
+    if (m_Effects.size() > firstEffect) m_Record.DrawThroughEffects();
     DrawQueue(m_Record);
     DebugLines::Draw(m_Record, true);
     m_Record.LeaveDepth();
