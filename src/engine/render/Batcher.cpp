@@ -1,6 +1,8 @@
 #include "engine/render/Batcher.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -25,6 +27,18 @@ Batcher& Batcher::Shared() {
 
 void Batcher::ReleaseShared() {
     s_Shared.reset();
+}
+
+bool Batcher::DrawsOnProcessor() {
+    static const bool onProcessor = [] {
+        const char* chosen = std::getenv("KESTRUNE_DRAWS_ON");
+        if (chosen && std::string_view(chosen) == "processor") return true;
+        if (chosen && std::string_view(chosen) == "card") return false;
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view renderer = name ? name : "";
+        return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    }();
+    return onProcessor;
 }
 
 void Batcher::Resume(const View& view) {
@@ -117,7 +131,7 @@ std::uint32_t Batcher::Continue(const Paint& paint) {
 }
 
 bool Batcher::IsOpaque(std::span<const Vertex> vertices) {
-    if (m_View.usesDepth) return false;
+    if (m_View.usesDepth || !DrawsOnProcessor()) return false;
     if (!std::exchange(m_OpacityRead, true)) m_Opacity.Read(m_Paint, m_View.pass);
     return m_Opacity.IsOpaque(vertices);
 }

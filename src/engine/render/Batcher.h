@@ -11,13 +11,19 @@ namespace Engine {
 
 /// The `Painter` that issues the GL calls. Everything between `Begin` and `End` goes to the bound target.
 ///
-/// Quads and triangles that `PaintOpacity` finds opaque go to draw calls of their own without blending, in their turn.
-/// The pixels are the same, and a driver that draws on the processor then skips what they hide.
+/// Where the driver draws on the processor, quads and triangles that `PaintOpacity` finds opaque go to draw calls of
+/// their own without blending, in their turn. The pixels are the same, and the driver then skips what they hide. On a
+/// graphics card, where a draw call costs more than blending, opacity adds none.
 class Batcher final : public Painter {
 public:
     /// The one of the running program, made (with the GL context) at the first call.
     static Batcher& Shared();
     static void ReleaseShared();
+
+    /// Whether the driver draws on the processor: Mesa's software rasterisers, whose GL renderer's name begins with
+    /// "llvmpipe" or "softpipe". Decided once, at the first call, which needs the GL context. The environment variable
+    /// KESTRUNE_DRAWS_ON, "processor" or "card", decides instead, so that a test can take either path.
+    static bool DrawsOnProcessor();
 
     /// Clears the viewport's depth if the view uses it, and its colour if there is a background.
     void Begin(const View& view, std::optional<Color> background = {});

@@ -103,6 +103,23 @@ TEST_F(OpaqueDrawing, AnOpaquePictureHidesWhatIsBehindIt) {
     EXPECT_EQ(DrawCallsOfTenPictures(), 10);
 }
 
+/// A driver that draws on a graphics card, where a draw call costs more than blending.
+class OpaqueDrawingOnACard : public OpaqueDrawing {
+protected:
+    void SetUp() override {
+        setenv("KESTRUNE_DRAWS_ON", "card", 1);
+        OpaqueDrawing::SetUp();
+    }
+    void TearDown() override {
+        OpaqueDrawing::TearDown();
+        unsetenv("KESTRUNE_DRAWS_ON");
+    }
+};
+
+TEST_F(OpaqueDrawingOnACard, OpacityAddsNoDrawCall) {
+    EXPECT_EQ(DrawCallsOfTenPictures(), 1);
+}
+
 TEST_F(OpaqueDrawing, WhatMayShowWhatIsBehindIsBlended) {
     const struct {
         const char* change;
