@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Time.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -255,7 +256,9 @@ int FrameRecord::Keep(const PropertyBlock& block) {
 
 void FrameRecord::FindCover(const Paint& paint, std::uint32_t firstVertex) {
     Pass& pass = m_Passes.back();
-    if (pass.view.usesDepth || pass.depthEnd != SIZE_MAX || !ClipsNothing(pass.view, paint.clip)) return;
+    if (pass.view.usesDepth || pass.depthEnd != SIZE_MAX) return;
+    const TextureRegion white = Atlas::White();
+    if (!ClipsNothing(pass.view, paint.clip)) return;
     Paint drawn = paint;
     if (!drawn.material) drawn.material = &Material::Default();
     // A vertex stage of its own may draw the corners elsewhere.
@@ -268,7 +271,7 @@ void FrameRecord::FindCover(const Paint& paint, std::uint32_t firstVertex) {
         if (m_Opacity.IsOpaque(corners) && CoversViewport(pass.view, corners)) {
             pass.coverCommand = m_Commands.size() - 1;
             pass.coverVertex = quad * 4;
-            const std::optional<Color32> plain = m_Opacity.PlainColor(corners);
+            const std::optional<Color32> plain = m_Opacity.PlainColor(corners, white);
             pass.fill = plain ? std::optional(plain->ToColor()) : std::nullopt;
             return;
         }

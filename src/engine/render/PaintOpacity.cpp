@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/Atlas.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShaderPass.h"
 
@@ -24,13 +23,13 @@ bool PaintOpacity::IsOpaque(std::span<const Vertex> vertices) const {
                                [&](Texture* texture) { return texture->IsOpaqueWhereSampled(uvMin, uvMax); });
 }
 
-std::optional<Color32> PaintOpacity::PlainColor(std::span<const Vertex> vertices) const {
+std::optional<Color32> PaintOpacity::PlainColor(std::span<const Vertex> vertices, const TextureRegion& white) const {
     if (!m_ColorsWhite || !IsOpaque(vertices)) return {};
-    const TextureRegion white = Atlas::White();
+    // The white texture is asked for last, since making it takes an instance id, from which particle systems seed.
     const auto sampledWhite = [&](const Texture* texture) {
-        return texture == &Texture::White() ||
-               (texture == white.texture.Get() &&
-                std::ranges::all_of(vertices, [&](const Vertex& vertex) { return vertex.uv == white.uv.Min(); }));
+        if (texture == white.texture.Get())
+            return std::ranges::all_of(vertices, [&](const Vertex& vertex) { return vertex.uv == white.uv.Min(); });
+        return texture == &Texture::White();
     };
     const auto likeFirst = [&](const Vertex& vertex) { return vertex.color == vertices.front().color; };
     if (!std::ranges::all_of(m_Textures, sampledWhite) || !std::ranges::all_of(vertices, likeFirst)) return {};

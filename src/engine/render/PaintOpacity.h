@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/Atlas.h"
 #include "engine/render/Painter.h"
 
 namespace Engine {
@@ -21,8 +22,8 @@ public:
     /// Whether these vertices, drawn with the paint, replace what is behind them wherever they land.
     bool IsOpaque(std::span<const Vertex> vertices) const;
     /// The colour that these opaque vertices paint when it is one: that of all of them, with every colour that the
-    /// pass names white and every texture sampled at a white texel.
-    std::optional<Color32> PlainColor(std::span<const Vertex> vertices) const;
+    /// pass names white and every texture sampled at a white texel, such as those of `white`, the atlas's region.
+    std::optional<Color32> PlainColor(std::span<const Vertex> vertices, const TextureRegion& white) const;
 
 private:
     bool m_MayBeOpaque = false;
