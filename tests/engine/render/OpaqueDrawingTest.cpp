@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/RectTransform.h"
@@ -65,6 +66,12 @@ protected:
         for (int i = 0; i < 10; ++i) Get<RawImage>(fmt::format("Picture{}", i)).SetTexture(m_Texture);
         Graphics::RenderFrame();
         return Graphics::DrawCallCount();
+    }
+
+    /// Makes the texture that wide, red, with a clear texel there.
+    void WithClearTexel(int width, int x) {
+        m_Texture = Assets::Adopt(std::make_unique<Texture>(Vec2i(width, 1), Color::Red())).As<Texture>();
+        m_Texture->SetPixel(x, 0, Color::Clear());
     }
 
     Ref<Texture> m_Texture;
@@ -140,6 +147,7 @@ TEST_F(OpaqueDrawing, WhatMayShowWhatIsBehindIsBlended) {
         {"a texel made clear once drawn",
          [&] { Show(), m_Texture->SetPixel(2, 0, Color::Clear()), m_Texture->Apply(); }, 0.5f},
         {"a colour not quite opaque", [&] { Show().SetColor(Color::White().WithAlpha(0.99f)); }, 0.5f},
+        {"a texel not quite opaque", [&] { m_Texture->SetPixel(2, 0, Color::Red().WithAlpha(0.99f)), Show(); }, 0.5f},
         {"a translucent tint", [&] { Show().SetMaterial(Assets::Load<Material>("half")); }, 0.5f},
         {"a translucent mesh after an opaque square of the same paint",
          [&] {
@@ -147,20 +155,11 @@ TEST_F(OpaqueDrawing, WhatMayShowWhatIsBehindIsBlended) {
              Object("Picture").AddComponent<SquareThenMesh>();
          },
          0.5f},
-        // The texels in question are the last that the quads sample, at the end of a row of bits or of a word of them.
-        {"a clear texel last in the row",
-         [&] {
-             m_Texture = Assets::Adopt(std::make_unique<Texture>(Vec2i(64, 1), Color::Red())).As<Texture>();
-             m_Texture->SetPixel(63, 0, Color::Clear());
-             Show(0.5f, 0.5f);
-         },
-         0.99f},
-        {"a clear texel first in the second word of the row",
-         [&] {
-             m_Texture = Assets::Adopt(std::make_unique<Texture>(Vec2i(128, 1), Color::Red())).As<Texture>();
-             m_Texture->SetPixel(64, 0, Color::Clear());
-             Show(0.25f, 0.5f);
-         },
+        // The clear texel is the last that the quad samples, at the end of the row and of its bits' words, or first
+        // in the second word.
+        {"a clear texel last in a row of 64", [&] { WithClearTexel(64, 63), Show(0.5f, 0.5f); }, 0.99f},
+        {"a clear texel last in a row of 72", [&] { WithClearTexel(72, 71), Show(0.5f, 0.5f); }, 0.99f},
+        {"a clear texel first in the second word of the row", [&] { WithClearTexel(128, 64), Show(0.25f, 0.5f); },
          (64.5f / 128.f - 0.25f) / 0.5f},
     };
     for (const auto& [change, make, x] : cases) {
@@ -209,6 +208,21 @@ class Fade final : public Component, public ImageEffect {
     }
 };
 
+/// Draws over the view, after the cover, a quad from red at the bottom to blue at the top.
+class Gradient final : public Drawable {
+public:
+    std::optional<DrawOrder> OrderIn(const Camera* camera) override {
+        return camera ? std::optional(DrawOrder{2}) : std::nullopt;
+    }
+
+    void Draw(Painter& painter) override {
+        const Color32 red = Color::Red(), blue = Color::Blue();
+        const std::array<Vertex, 4> quad{Vertex{{-2.7f, -4.8f, 0.f}, {}, red}, Vertex{{-2.7f, 4.8f, 0.f}, {}, blue},
+                                         Vertex{{2.7f, 4.8f, 0.f}, {}, blue}, Vertex{{2.7f, -4.8f, 0.f}, {}, red}};
+        painter.Quads({.texture = &Texture::White()}, quad);
+    }
+};
+
 TEST_F(Cover, HidesWhatCameBeforeOnlyWhereItIsSeenOpaqueOverTheWholeView) {
     WriteAsset("feed.json", R"({"type": "RenderTexture", "size": [32, 32]})");
     WriteAsset("monitor.json", R"({"type": "Material", "shader": "shaders/unlit", "textures": {"_MainTex": "feed"}})");
@@ -228,6 +242,9 @@ TEST_F(Cover, HidesWhatCameBeforeOnlyWhereItIsSeenOpaqueOverTheWholeView) {
         in vec4 v_Color;
         void main() { o_Color = v_Color * _Color; })");
     WriteAsset("shrunk.json", R"({"type": "Material", "shader": "shrunk"})");
+    WriteAsset("flag.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="blue"/>
+                              <rect width="50" height="50" fill="red"/></svg>)");
+    const Ref<Texture> picture = Assets::Adopt(std::make_unique<Texture>(Vec2i(2), Color::Red())).As<Texture>();
     const Color32 halfOverRed(0x10 + 0x80, 0x20, 0x30, 0xff);
     const auto tint = [](Color color) { Get<SpriteRenderer>("Cover").Properties().SetColor("_Color", color); };
     const struct {
@@ -248,6 +265,16 @@ TEST_F(Cover, HidesWhatCameBeforeOnlyWhereItIsSeenOpaqueOverTheWholeView) {
              Object("Above").AddComponent<Fade>();
          },
          CENTRE, IsColor(halfOverRed, 2)},
+        {"a camera over part of this one whose view it covers",
+         R"(, {"name": "Above", "position": [0, 0, -10], "components": {"Camera":
+                {"orthographicSize": 4.8, "depth": 1, "viewport": [0.5, 0, 1, 1], "main": false}}})",
+         [] {
+             Object("Cover").SetLayer(3);
+             Camera::Main()->SetCullingMask(LayerMask::Everything().Without(3));
+             Object("Above").GetComponent<Camera>()->SetCullingMask(LayerMask{}.With(3));
+         },
+         {230, 480},
+         IsColor(RED)},
         {"a pixel short of the left edge",
          "",
          [] {
@@ -269,6 +296,23 @@ TEST_F(Cover, HidesWhatCameBeforeOnlyWhereItIsSeenOpaqueOverTheWholeView) {
              tint({0.5f, 0.5f, 0.5f, 1.f});
          },
          CENTRE, IsColor(Color32(0x10, 0x20, 0x30, 0xff), 1)},
+        {"an opaque picture from the atlas",
+         "",
+         [] {
+             Get<SpriteRenderer>("Cover").SetSprite(Assets::Load<Sprite>("flag"));
+             Get<SpriteRenderer>("Cover").SetColor(Color::White());
+         },
+         {400, 200},
+         IsColor(Color::Blue())},
+        {"an opaque picture of its own over the screen",
+         R"(, {"template": "ui/Canvas", "children": [{"name": "Picture", "rect": {"inset": [0, 0, 0, 0]},
+                                                      "components": {"RawImage": {}}}]})",
+         [&] { Get<RawImage>("Picture").SetTexture(picture); }, CENTRE, IsColor(RED)},
+        {"colours that change across it",
+         "",
+         [] { Object("Cover").AddComponent<Gradient>(); },
+         {270, 955},
+         IsColor(Color::Blue())},
         {"a shader that draws it smaller",
          "",
          [] { Get<SpriteRenderer>("Cover").SetSharedMaterial(Assets::Load<Material>("shrunk")); },
