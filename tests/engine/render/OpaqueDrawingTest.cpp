@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Graphics.h"
@@ -68,10 +69,10 @@ protected:
         return Graphics::DrawCallCount();
     }
 
-    /// Makes the texture that wide, red, with a clear texel there.
-    void WithClearTexel(int width, int x) {
-        m_Texture = Assets::Adopt(std::make_unique<Texture>(Vec2i(width, 1), Color::Red())).As<Texture>();
-        m_Texture->SetPixel(x, 0, Color::Clear());
+    /// Makes the texture that large, red, with a clear texel there.
+    void WithClearTexel(Vec2i size, Vec2i texel) {
+        m_Texture = Assets::Adopt(std::make_unique<Texture>(size, Color::Red())).As<Texture>();
+        m_Texture->SetPixel(texel.x, texel.y, Color::Clear());
     }
 
     Ref<Texture> m_Texture;
@@ -127,6 +128,26 @@ TEST_F(OpaqueDrawingOnACard, OpacityAddsNoDrawCall) {
     EXPECT_EQ(DrawCallsOfTenPictures(), 1);
 }
 
+TEST_F(OpaqueDrawing, InAViewWithDepthOpacityAddsNoDrawCall) {
+    // Ten small squares, every other one of that colour and the rest translucent, beside a lit cube that needs depth.
+    const auto drawCalls = [&](std::string_view everyOther) {
+        std::string squares;
+        for (int i = 0; i < 10; ++i) {
+            squares += fmt::format(R"(, {{"position": [{}, 0], "components": {{"SpriteRenderer":
+                {{"size": [0.4, 0.4], "color": "{}"}}}}}})",
+                                   i * 0.5f - 2.25f, i % 2 == 0 ? everyOther : "#ffffff80");
+        }
+        LoadObjects(
+            fmt::format(R"([{{"position": [0, 0, -10], "components": {{"Camera": {{"orthographicSize": 4.8}}}}}},
+            {{"position": [0, 3], "components": {{"MeshFilter": {{"mesh": "meshes/cube"}},
+                                                  "MeshRenderer": {{"material": "materials/lit"}}}}}}{}])",
+                        squares));
+        Graphics::RenderFrame();
+        return Graphics::DrawCallCount();
+    };
+    EXPECT_EQ(drawCalls("#ffffff"), drawCalls("#ffffff80"));
+}
+
 TEST_F(OpaqueDrawing, WhatMayShowWhatIsBehindIsBlended) {
     const struct {
         const char* change;
@@ -157,10 +178,26 @@ TEST_F(OpaqueDrawing, WhatMayShowWhatIsBehindIsBlended) {
          0.5f},
         // The clear texel is the last that the quad samples, at the end of the row and of its bits' words, or first
         // in the second word.
-        {"a clear texel last in a row of 64", [&] { WithClearTexel(64, 63), Show(0.5f, 0.5f); }, 0.99f},
-        {"a clear texel last in a row of 72", [&] { WithClearTexel(72, 71), Show(0.5f, 0.5f); }, 0.99f},
-        {"a clear texel first in the second word of the row", [&] { WithClearTexel(128, 64), Show(0.25f, 0.5f); },
+        {"a clear texel last in a row of 64",
+         [&] {
+             WithClearTexel({64, 1}, {63, 0}), Show(0.5f, 0.5f);
+         },
+         0.99f},
+        {"a clear texel last in a row of 72",
+         [&] {
+             WithClearTexel({72, 1}, {71, 0}), Show(0.5f, 0.5f);
+         },
+         0.99f},
+        {"a clear texel first in the second word of the row",
+         [&] {
+             WithClearTexel({128, 1}, {64, 0}), Show(0.25f, 0.5f);
+         },
          (64.5f / 128.f - 0.25f) / 0.5f},
+        {"a clear texel in the second row",
+         [&] {
+             WithClearTexel({8, 2}, {3, 1}), Show();
+         },
+         0.5f},
     };
     for (const auto& [change, make, x] : cases) {
         SCOPED_TRACE(change);
@@ -208,19 +245,24 @@ class Fade final : public Component, public ImageEffect {
     }
 };
 
-/// Draws over the view, after the cover, a quad from red at the bottom to blue at the top.
-class Gradient final : public Drawable {
+/// Draws over the view, after the cover, a quad from `bottom` to `top`, within `clip`, that samples the texture at
+/// `uv`.
+class Sheet final : public Drawable {
 public:
     std::optional<DrawOrder> OrderIn(const Camera* camera) override {
         return camera ? std::optional(DrawOrder{2}) : std::nullopt;
     }
 
     void Draw(Painter& painter) override {
-        const Color32 red = Color::Red(), blue = Color::Blue();
-        const std::array<Vertex, 4> quad{Vertex{{-2.7f, -4.8f, 0.f}, {}, red}, Vertex{{-2.7f, 4.8f, 0.f}, {}, blue},
-                                         Vertex{{2.7f, 4.8f, 0.f}, {}, blue}, Vertex{{2.7f, -4.8f, 0.f}, {}, red}};
-        painter.Quads({.texture = &Texture::White()}, quad);
+        const std::array<Vertex, 4> quad{Vertex{{-2.7f, -4.8f, 0.f}, uv, bottom}, Vertex{{-2.7f, 4.8f, 0.f}, uv, top},
+                                         Vertex{{2.7f, 4.8f, 0.f}, uv, top}, Vertex{{2.7f, -4.8f, 0.f}, uv, bottom}};
+        painter.Quads({.texture = texture, .clip = clip}, quad);
     }
+
+    Color32 bottom = Color::Red(), top = Color::Blue();
+    std::optional<Rect> clip;
+    Texture* texture = &Texture::White();
+    Vec2 uv;
 };
 
 TEST_F(Cover, HidesWhatCameBeforeOnlyWhereItIsSeenOpaqueOverTheWholeView) {
@@ -242,14 +284,24 @@ TEST_F(Cover, HidesWhatCameBeforeOnlyWhereItIsSeenOpaqueOverTheWholeView) {
         in vec4 v_Color;
         void main() { o_Color = v_Color * _Color; })");
     WriteAsset("shrunk.json", R"({"type": "Material", "shader": "shrunk"})");
-    WriteAsset("flag.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="blue"/>
-                              <rect width="50" height="50" fill="red"/></svg>)");
+    WriteAsset("blue.png", Bitmap({8, 8}, Color::Blue()).EncodePng());
     const Ref<Texture> picture = Assets::Adopt(std::make_unique<Texture>(Vec2i(2), Color::Red())).As<Texture>();
     const Color32 halfOverRed(0x10 + 0x80, 0x20, 0x30, 0xff);
+    const auto above = [](std::string_view viewport) {
+        return fmt::format(R"(, {{"name": "Above", "position": [0, 0, -10], "components": {{"Camera":
+                {{"orthographicSize": 4.8, "depth": 1, "viewport": {}, "clear": false, "main": false}}}}}})",
+                           viewport);
+    };
+    // The cover goes to the upper camera.
+    const auto upper = [] {
+        Object("Cover").SetLayer(3);
+        Camera::Main()->SetCullingMask(LayerMask::Everything().Without(3));
+        Object("Above").GetComponent<Camera>()->SetCullingMask(LayerMask{}.With(3));
+    };
     const auto tint = [](Color color) { Get<SpriteRenderer>("Cover").Properties().SetColor("_Color", color); };
     const struct {
         const char* change;
-        const char* more;  ///< Objects beside those of `Show`.
+        std::string more;  ///< Objects beside those of `Show`.
         std::function<void()> make;
         Vec2 pixel;
         testing::Matcher<Color32> looks;
@@ -265,15 +317,16 @@ TEST_F(Cover, HidesWhatCameBeforeOnlyWhereItIsSeenOpaqueOverTheWholeView) {
              Object("Above").AddComponent<Fade>();
          },
          CENTRE, IsColor(halfOverRed, 2)},
-        {"a camera over part of this one whose view it covers",
-         R"(, {"name": "Above", "position": [0, 0, -10], "components": {"Camera":
-                {"orthographicSize": 4.8, "depth": 1, "viewport": [0.5, 0, 1, 1], "main": false}}})",
-         [] {
-             Object("Cover").SetLayer(3);
-             Camera::Main()->SetCullingMask(LayerMask::Everything().Without(3));
-             Object("Above").GetComponent<Camera>()->SetCullingMask(LayerMask{}.With(3));
-         },
+        // Each of these two reaches past one side of the camera under it.
+        {"a camera over its right half that covers its own view",
+         above("[0.5, 0, 1, 1]"),
+         upper,
          {230, 480},
+         IsColor(RED)},
+        {"a camera over its left half that covers its own view",
+         above("[0, 0, 0.5, 1]"),
+         upper,
+         {310, 480},
          IsColor(RED)},
         {"a pixel short of the left edge",
          "",
@@ -296,21 +349,32 @@ TEST_F(Cover, HidesWhatCameBeforeOnlyWhereItIsSeenOpaqueOverTheWholeView) {
              tint({0.5f, 0.5f, 0.5f, 1.f});
          },
          CENTRE, IsColor(Color32(0x10, 0x20, 0x30, 0xff), 1)},
-        {"an opaque picture from the atlas",
-         "",
+        {"a quad that samples a blue texel of the atlas", "",
          [] {
-             Get<SpriteRenderer>("Cover").SetSprite(Assets::Load<Sprite>("flag"));
-             Get<SpriteRenderer>("Cover").SetColor(Color::White());
+             const TextureRegion blue = Assets::Load<Sprite>("blue")->Region(1.f);
+             ASSERT_EQ(blue.texture.Get(), Atlas::White().texture.Get());
+             Sheet& sheet = *Object("Cover").AddComponent<Sheet>();
+             sheet.bottom = sheet.top = Color::White();
+             sheet.texture = blue.texture.Get();
+             sheet.uv = blue.uv.Center();
          },
-         {400, 200},
-         IsColor(Color::Blue())},
+         CENTRE, IsColor(Color::Blue())},
         {"an opaque picture of its own over the screen",
          R"(, {"template": "ui/Canvas", "children": [{"name": "Picture", "rect": {"inset": [0, 0, 0, 0]},
                                                       "components": {"RawImage": {}}}]})",
          [&] { Get<RawImage>("Picture").SetTexture(picture); }, CENTRE, IsColor(RED)},
+        {"a clip to the lower half of the screen",
+         "",
+         [] {
+             Sheet& sheet = *Object("Cover").AddComponent<Sheet>();
+             sheet.top = Color::Red();
+             sheet.clip = Rect{0.f, 0.f, 540.f, 480.f};
+         },
+         {270, 900},
+         IsColor(COVER)},
         {"colours that change across it",
          "",
-         [] { Object("Cover").AddComponent<Gradient>(); },
+         [] { Object("Cover").AddComponent<Sheet>(); },
          {270, 955},
          IsColor(Color::Blue())},
         {"a shader that draws it smaller",
