@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <GLES3/gl31.h>
+
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -107,6 +109,9 @@ private:
 TEST_F(OpaqueDrawing, AnOpaquePictureHidesWhatIsBehindIt) {
     Show();
     for (const float x : {0.01f, 0.5f, 0.99f}) EXPECT_EQ(WhiteThrough(x), 0) << x;
+    // The picture is the last thing drawn, and leaves the device without blending.
+    Graphics::RenderFrame();
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
     // Drawn without blending, each opaque picture takes a draw call apart from the translucent ones around it.
     EXPECT_EQ(DrawCallsOfTenPictures(), 10);
 }
