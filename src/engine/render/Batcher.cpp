@@ -1,6 +1,8 @@
 #include "engine/render/Batcher.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -27,9 +29,21 @@ void Batcher::ReleaseShared() {
     s_Shared.reset();
 }
 
+bool Batcher::DrawsOnProcessor() {
+    static const bool onProcessor = [] {
+        const char* chosen = std::getenv("KESTRUNE_DRAWS_ON");
+        if (chosen && std::string_view(chosen) == "processor") return true;
+        if (chosen && std::string_view(chosen) == "card") return false;
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view renderer = name ? name : "";
+        return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    }();
+    return onProcessor;
+}
+
 void Batcher::Resume(const View& view) {
     m_View = view;
-    m_PaintMayBeOpaque.reset();
+    m_OpacityRead = false;
     m_Vertices.clear();
     m_Indices.clear();
     glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
@@ -111,25 +125,15 @@ std::uint32_t Batcher::Continue(const Paint& paint) {
         Flush();
         m_Properties = properties;
         m_Paint = {material, paint.texture, &m_Properties, paint.clip};
-        m_PaintMayBeOpaque.reset();
+        m_OpacityRead = false;
     }
     return static_cast<std::uint32_t>(m_Vertices.size());
 }
 
 bool Batcher::IsOpaque(std::span<const Vertex> vertices) {
-    if (m_View.usesDepth) return false;
-    if (!m_PaintMayBeOpaque) {
-        m_PaintMayBeOpaque = m_Paint.material->GetShader().Pass(m_View.pass).OpaqueWhere(m_Paint, m_DecidingTextures);
-    }
-    if (!*m_PaintMayBeOpaque || vertices.empty()) return false;
-    Vec2 uvMin = vertices.front().uv, uvMax = uvMin;
-    for (const Vertex& vertex : vertices) {
-        if (vertex.color.a != 255) return false;
-        uvMin = glm::min(uvMin, vertex.uv);
-        uvMax = glm::max(uvMax, vertex.uv);
-    }
-    return std::ranges::all_of(m_DecidingTextures,
-                               [&](Texture* texture) { return texture->IsOpaqueWhereSampled(uvMin, uvMax); });
+    if (m_View.usesDepth || !DrawsOnProcessor()) return false;
+    if (!std::exchange(m_OpacityRead, true)) m_Opacity.Read(m_Paint, m_View.pass);
+    return m_Opacity.IsOpaque(vertices);
 }
 
 void Batcher::SetOpaque(bool opaque) {

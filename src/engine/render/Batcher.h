@@ -4,19 +4,26 @@
 
 #include "engine/render/EdgeSmoother.h"
 #include "engine/render/MeshBuffers.h"
+#include "engine/render/PaintOpacity.h"
 #include "engine/render/View.h"
 
 namespace Engine {
 
 /// The `Painter` that issues the GL calls. Everything between `Begin` and `End` goes to the bound target.
 ///
-/// Quads and triangles that a shader's "opaque-where" says are opaque go to draw calls of their own without blending,
-/// in their turn. The pixels are the same, and a driver that draws on the processor then skips what they hide.
+/// Where the driver draws on the processor, quads and triangles that `PaintOpacity` finds opaque go to draw calls of
+/// their own without blending, in their turn. The pixels are the same, and the driver then skips what they hide. On a
+/// graphics card, where a draw call costs more than blending, opacity adds none.
 class Batcher final : public Painter {
 public:
     /// The one of the running program, made (with the GL context) at the first call.
     static Batcher& Shared();
     static void ReleaseShared();
+
+    /// Whether the driver draws on the processor: Mesa's software rasterisers, whose GL renderer's name begins with
+    /// "llvmpipe" or "softpipe". Decided once, at the first call, which needs the GL context. The environment variable
+    /// KESTRUNE_DRAWS_ON, "processor" or "card", decides instead, so that a test can take either path.
+    static bool DrawsOnProcessor();
 
     /// Clears the viewport's depth if the view uses it, and its colour if there is a background.
     void Begin(const View& view, std::optional<Color> background = {});
@@ -38,7 +45,7 @@ public:
 private:
     /// Draws the batch so far unless it has this paint. Returns the index that the next vertex will have.
     std::uint32_t Continue(const Paint& paint);
-    /// Whether what the paint draws with these vertices is opaque throughout.
+    /// Whether what the paint draws with these vertices is opaque throughout, and so to be drawn without blending.
     bool IsOpaque(std::span<const Vertex> vertices);
     /// Draws the batch so far if it is not of that kind.
     void SetOpaque(bool opaque);
@@ -51,9 +58,9 @@ private:
     View m_View;
     Paint m_Paint;  ///< Its properties are `m_Properties`.
     PropertyBlock m_Properties;
-    bool m_Opaque = false;  ///< The batch's.
-    std::optional<bool> m_PaintMayBeOpaque;
-    std::vector<Texture*> m_DecidingTextures;  ///< Where it may be, those that decide it.
+    bool m_Opaque = false;   ///< The batch's.
+    PaintOpacity m_Opacity;  ///< Of `m_Paint`, once read.
+    bool m_OpacityRead = false;
     std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     EdgeSmoother m_Smoother;

@@ -17,10 +17,16 @@ namespace {
 static_assert(sizeof(Vertex) == sizeof(Vec3) + sizeof(Vec2) + sizeof(Color32) + sizeof(Vec4),
               "Vertices are compared byte for byte");
 
-/// Whether the corners, in pixels, make an upright rectangle over the whole viewport.
+/// Whether the view sees the corners, which lie in one plane, and they make an upright rectangle over its whole
+/// viewport.
 bool CoversViewport(const View& view, std::span<const Vertex, 4> quad) {
     Vec2 corners[4];
-    for (int i = 0; i < 4; ++i) corners[i] = view.ToPixels(quad[i].position);
+    for (int i = 0; i < 4; ++i) {
+        // Only what lies in front of the eye, between the near and far planes, is drawn.
+        const Vec4 clip = view.viewProjection * Vec4(quad[i].position, 1.f);
+        if (clip.w <= 0.f || std::abs(clip.z) > clip.w) return false;
+        corners[i] = view.ToPixels(quad[i].position);
+    }
     const auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
     const bool upright = (same(corners[0].x, corners[1].x) && same(corners[2].x, corners[3].x) &&
                           same(corners[0].y, corners[3].y) && same(corners[1].y, corners[2].y)) ||
@@ -33,26 +39,11 @@ bool CoversViewport(const View& view, std::span<const Vertex, 4> quad) {
            glm::all(glm::greaterThanEqual(max, viewportMax - 0.01f));
 }
 
-/// Whether drawing with the paint replaces each pixel by the vertex colour, whatever was there before: the default
-/// material, untextured, at full opacity and not clipped within the viewport.
-bool PaintsOpaque(const View& view, const Paint& paint, const TextureRegion& white) {
-    if (paint.material && paint.material != &Material::Default()) return false;
-    if (paint.texture != white.texture.Get() || Material::Default().GetColor().a < 1.f) return false;
-    if (paint.properties && paint.properties->Find(PropertyId::MainColor()) &&
-        paint.properties->GetColor(PropertyId::MainColor()).a < 1.f) {
-        return false;
-    }
-    if (!paint.clip) return true;
+/// Whether the clip, if any, leaves the whole viewport.
+bool ClipsNothing(const View& view, const std::optional<Rect>& clip) {
+    if (!clip) return true;
     const Vec2 min(view.viewport.Min()), max(view.viewport.Min() + view.viewport.Size());
-    return glm::all(glm::lessThanEqual(paint.clip->Min(), min)) &&
-           glm::all(glm::greaterThanEqual(paint.clip->Max(), max));
-}
-
-/// Whether the paint, which `PaintsOpaque`, leaves the vertex colour as it is, so that a clear to it gives the same
-/// pixels.
-bool PaintsWhite(const Paint& paint) {
-    const PropertyBlock::Value* tint = paint.properties ? paint.properties->Find(PropertyId::MainColor()) : nullptr;
-    return Material::Default().GetColor() == Color::White() && (!tint || tint->numbers == Vec4(1.f));
+    return glm::all(glm::lessThanEqual(clip->Min(), min)) && glm::all(glm::greaterThanEqual(clip->Max(), max));
 }
 
 }  // namespace
@@ -90,8 +81,8 @@ bool FrameRecord::IsHidden(int pass) const {
     for (std::size_t later = pass + 1; later < m_Passes.size(); ++later) {
         const Pass& cover = m_Passes[later];
         const Vec2i coverMin = cover.view.viewport.Min(), coverMax = coverMin + cover.view.viewport.Size();
-        if (cover.target == 0 && cover.coverCommand != SIZE_MAX && glm::all(glm::lessThanEqual(coverMin, min)) &&
-            glm::all(glm::greaterThanEqual(coverMax, max))) {
+        if (cover.target == 0 && !cover.throughEffects && cover.coverCommand != SIZE_MAX &&
+            glm::all(glm::lessThanEqual(coverMin, min)) && glm::all(glm::greaterThanEqual(coverMax, max))) {
             return true;
         }
     }
@@ -267,18 +258,21 @@ void FrameRecord::FindCover(const Paint& paint, std::uint32_t firstVertex) {
     Pass& pass = m_Passes.back();
     if (pass.view.usesDepth || pass.depthEnd != SIZE_MAX) return;
     const TextureRegion white = Atlas::White();
-    if (!PaintsOpaque(pass.view, paint, white)) return;
-    const Vec2 whiteUv = white.uv.Min();
-    const auto plain = [&](const Vertex& vertex) { return vertex.color.a == 255 && vertex.uv == whiteUv; };
+    if (!ClipsNothing(pass.view, paint.clip)) return;
+    Paint drawn = paint;
+    if (!drawn.material) drawn.material = &Material::Default();
+    // A vertex stage of its own may draw the corners elsewhere.
+    if (drawn.material->GetShader().Pass(pass.view.pass).HasOwnVertexStage()) return;
+    m_Opacity.Read(drawn, pass.view.pass);
+    if (!m_Opacity.MayBeOpaque()) return;
     // The last one that covers all hides the others.
     for (std::uint32_t quad = (static_cast<std::uint32_t>(m_Vertices.size()) - firstVertex) / 4; quad-- > 0;) {
         const std::span<const Vertex, 4> corners(m_Vertices.data() + firstVertex + quad * 4, 4);
-        if (std::ranges::all_of(corners, plain) && CoversViewport(pass.view, corners)) {
+        if (m_Opacity.IsOpaque(corners) && CoversViewport(pass.view, corners)) {
             pass.coverCommand = m_Commands.size() - 1;
             pass.coverVertex = quad * 4;
-            const auto likeFirst = [&](const Vertex& vertex) { return vertex.color == corners[0].color; };
-            pass.fill.reset();
-            if (std::ranges::all_of(corners, likeFirst) && PaintsWhite(paint)) pass.fill = corners[0].color.ToColor();
+            const std::optional<Color32> plain = m_Opacity.PlainColor(corners, white);
+            pass.fill = plain ? std::optional(plain->ToColor()) : std::nullopt;
             return;
         }
     }

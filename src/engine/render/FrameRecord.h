@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/PaintOpacity.h"
 #include "engine/render/Painter.h"
 #include "engine/render/View.h"
 
@@ -14,9 +15,10 @@ class Batcher;
 /// What the drawables of one frame paint, kept so that it can be compared with another frame's and then played into
 /// the `Batcher`. The frame renderer fills one each frame, a pass for each camera and one for the overlay.
 ///
-/// A pass without depth skips, when played, what an opaque untextured quad over its whole viewport hides; a pass to the
-/// screen is hidden whole by such a quad in a later pass to the screen. A quad of one colour so is left to the caller,
-/// to clear the viewport with. None of that changes a pixel.
+/// A pass without depth skips, when played, what a quad that `PaintOpacity` finds opaque hides when it covers the whole
+/// viewport, seen by the view; a pass to the screen is hidden whole by such a quad in a later pass to the screen that
+/// is not drawn through image effects. A plain one, of one colour, is left to the caller to clear the viewport with.
+/// None of that changes a pixel.
 ///
 /// Two records are equal when all that decides their pixels is, leaving out what is hidden so: the passes' views,
 /// targets and backgrounds, the geometry, the materials, their values and property blocks, the versions of the textures
@@ -31,6 +33,8 @@ public:
     void BeginPass(const View& view, std::optional<Color> background, std::int64_t target);
     /// What comes next in the pass is drawn without depth.
     void LeaveDepth();
+    /// The pass is drawn through image effects, which may leave its picture translucent: it hides no other.
+    void DrawThroughEffects() { m_Passes.back().throughEffects = true; }
     /// Makes the record equal to no other, for a frame that draws what it cannot see, such as image effects.
     void MarkUnknown() { m_Unknown = true; }
 
@@ -81,7 +85,8 @@ private:
         /// Where play starts: the last quad over the whole viewport that hides what came before.
         std::size_t coverCommand;
         std::uint32_t coverVertex;
-        std::optional<Color> fill;  ///< When the cover is of one colour, and white paint takes nothing from it.
+        std::optional<Color> fill;  ///< When the cover is plain.
+        bool throughEffects = false;
     };
 
     /// Adds the command, and the names and versions of what it draws with.
@@ -104,6 +109,7 @@ private:
     std::size_t m_BlockCount = 0;
     std::vector<std::int64_t> m_Keys;
     bool m_Unknown = false;
+    PaintOpacity m_Opacity;  ///< For `FindCover`, which keeps its memory here.
 };
 
 }  // namespace Engine

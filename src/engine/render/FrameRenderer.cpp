@@ -19,11 +19,6 @@ constexpr int SMOOTH_SAMPLES = 4;
 
 std::unique_ptr<FrameRenderer> s_Shared;
 
-bool IsSoftwareRenderer() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
-}
-
 }  // namespace
 
 FrameRenderer& FrameRenderer::Shared() {
@@ -90,7 +85,7 @@ void FrameRenderer::PrepareSurface(bool lit, bool forWindow) {
     const Vec2i size = glm::max(Screen::Size(), 1);
     // On the processor, multisampling doubles the cost of a frame. Flat scenes do without: their sprites, lines and
     // meshes have soft edges of their own.
-    const int samples = lit || !IsSoftwareRenderer() ? SMOOTH_SAMPLES : 1;
+    const int samples = lit || !Batcher::DrawsOnProcessor() ? SMOOTH_SAMPLES : 1;
     if (!m_Surface || m_Surface->Size() != size || m_Surface->Samples() != samples) m_Surface.emplace(size, samples);
     if (forWindow) {
         const auto drawsDepthOnScreen = [&](const CameraPass& pass) {
@@ -157,6 +152,7 @@ void FrameRenderer::RecordCamera(const Camera& camera) {
     const Ref<RenderTexture> target = camera.Target();
     m_Record.BeginPass(view, camera.Clears() ? std::optional(camera.Background()) : std::nullopt,
                        target ? target->InstanceId() : 0);
+    if (m_Effects.size() > firstEffect) m_Record.DrawThroughEffects();
     DrawQueue(m_Record);
     DebugLines::Draw(m_Record, true);
     m_Record.LeaveDepth();

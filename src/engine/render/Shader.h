@@ -39,8 +39,10 @@ struct ShaderProperty {
 /// - `blend alpha|premultiplied|additive|off` (alpha), `depth test|write|off` (test) and `cull off|back` (off) set the
 ///   pass's state. What writes depth is opaque, and is drawn before everything else.
 /// - `opaque-where NAMES...` says that the fragment is opaque wherever the vertex colour and all of these colour and
-///   texture properties are, each texture sampled at `v_Uv`. Triangles drawn where that holds replace what is behind
-///   them without blending, the same pixels at less cost.
+///   texture properties are, each texture sampled at `v_Uv`, and that it is the vertex colour where they are all
+///   white. Triangles drawn where that holds replace what is behind them without blending, the same pixels at less
+///   cost; a quad so over a whole view hides what the view drew before it, and a plain one clears the view to its
+///   colour instead of being drawn (see `PaintOpacity`).
 /// - `vertex` and `fragment` start a stage; code before them is shared. Without a vertex stage, the fragment stage gets
 ///   `v_Uv`, `v_Color`, `v_Extra` (see `Vertex`) and the world position `v_World`. It writes `o_Color`.
 /// - A vertex stage reads `a_Position`, `a_Uv`, `a_Color`, `a_Extra`, `a_Normal` and `a_Tangent`. Unless it reads one

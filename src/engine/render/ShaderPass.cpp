@@ -107,21 +107,28 @@ void ShaderPass::Compile() {
     m_ShadowTexel = program.Uniform("u_ShadowTexel");
 }
 
-bool ShaderPass::OpaqueWhere(const Paint& paint, std::vector<Texture*>& textures) const {
+bool ShaderPass::OpaqueWhere(const Paint& paint, std::vector<Texture*>& textures, bool& colorsWhite) const {
     textures.clear();
+    colorsWhite = false;
     // Only these blend an opaque fragment into exactly itself.
     const bool blendsOver = m_Source.blend == Blend::Alpha || m_Source.blend == Blend::Premultiplied;
     if (m_Source.opaqueWhere.empty() || !blendsOver || IsOpaque()) return false;
+    bool white = true;
     for (const std::string& name : m_Source.opaqueWhere) {
         const ShaderProperty& property = *m_Shader.FindProperty(PropertyId(name));
         const PropertyBlock::Value* value = ValueOf(paint, property);
         if (property.type == PropertyType::Texture) {
             textures.push_back(TextureOf(paint, property, value));
-        } else if ((value ? value->numbers : property.defaultValue).a != 1.f) {
+            continue;
+        }
+        const Vec4 color = value ? value->numbers : property.defaultValue;
+        if (color.a != 1.f) {
             textures.clear();
             return false;
         }
+        white = white && color == Vec4(1.f);
     }
+    colorsWhite = white;
     return true;
 }
 

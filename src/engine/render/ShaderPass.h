@@ -46,8 +46,11 @@ public:
     bool ReadsTime() { return IsUsable() && m_Time >= 0; }
 
     /// Whether what it draws with the paint, whose material is not null, is opaque wherever the vertex colour and
-    /// `textures` are, each sampled at the vertices' uv. False, with no textures, when it cannot be.
-    bool OpaqueWhere(const Paint& paint, std::vector<Texture*>& textures) const;
+    /// `textures` are, each sampled at the vertices' uv. False, with no textures, when it cannot be. `colorsWhite`
+    /// tells whether the colours that "opaque-where" names are all white. `PaintOpacity` holds the rule whole.
+    bool OpaqueWhere(const Paint& paint, std::vector<Texture*>& textures, bool& colorsWhite) const;
+    /// Whether it has a vertex stage of its own, which may put the vertices elsewhere.
+    bool HasOwnVertexStage() const { return !m_Source.vertex.empty(); }
 
     /// Sets all GL state for drawing with that paint, whose material is not null; `opaque` when every fragment drawn
     /// is, which then replaces what is behind it. False when the pass is not usable, and the program then ends after
