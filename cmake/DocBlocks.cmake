@@ -1,7 +1,7 @@
 # The examples in docs/ are loaded by the tests, so that one that no longer holds fails.
 #
-# kestrune_doc_blocks(FOLDER) writes the C++ and JSON blocks of docs/*.md that are examples to FOLDER/NAME, NAME being
-# given by the line just above the block's opening fence:
+# kestrune_doc_blocks(FOLDER) writes the blocks of docs/*.md that are examples to FOLDER/NAME, and the doc and line of
+# each to FOLDER/NAME.place, NAME being given by the line just above the block's opening fence:
 #
 #     <!-- checked as assets/Card.jsonc -->
 #
@@ -46,13 +46,13 @@ function(kestrune_doc_blocks folder)
             string(SUBSTRING "${rest}" 1 ${close} block)
             math(EXPR at "${at} + ${close} + 4")
 
-            if(NOT language MATCHES "^(cpp|json|jsonc)$")
-                continue()
-            endif()
             string(FIND "${before}" "\n" last REVERSE)
             math(EXPR last "${last} + 1")
             string(SUBSTRING "${before}" ${last} -1 mark)
             if(NOT mark MATCHES "^<!-- checked as ([^ ]+) -->$")
+                if(NOT language MATCHES "^(cpp|json|jsonc)$")
+                    continue()
+                endif()
                 # The other marks are those of the recipes, which tests/docs/follow-recipes follows.
                 if(NOT mark MATCHES "^<!-- .+ -->$")
                     message(FATAL_ERROR "${shown}:${line}: a ${language} block needs a line above it that says how it "
@@ -64,9 +64,11 @@ function(kestrune_doc_blocks folder)
             if(name IN_LIST names)
                 message(FATAL_ERROR "${shown}:${line}: another block is already checked as ${name}")
             endif()
-            list(APPEND names ${name})
+            list(APPEND names ${name} ${name}.place)
             file(WRITE ${PROJECT_BINARY_DIR}/doc-block.written "${block}")
             configure_file(${PROJECT_BINARY_DIR}/doc-block.written ${folder}/${name} COPYONLY)
+            file(WRITE ${PROJECT_BINARY_DIR}/doc-block.written "${shown}:${line}")
+            configure_file(${PROJECT_BINARY_DIR}/doc-block.written ${folder}/${name}.place COPYONLY)
         endwhile()
     endforeach()
     list(REMOVE_ITEM stale ${names})

@@ -9,7 +9,8 @@ namespace LevelTool {
 /// this is how to use more cores; it also starts every job from the same state, so that no result depends on the
 /// others.
 ///
-/// `done` gets each job's text here, as the jobs end. Raises an error, once the running jobs have ended, if one failed.
+/// `done` gets each job's text here, as the jobs end. Raises the error of the first job that failed, once the running
+/// jobs have ended.
 void RunJobs(int count, int atOnce, const std::function<std::string(int)>& job,
              const std::function<void(int, const std::string&)>& done);
 

@@ -71,6 +71,12 @@ std::string FindLevel(const Workshop& workshop, LevelId id, const Recipe& recipe
     return {};
 }
 
+/// Relative to the working folder when it is inside it.
+std::string Shown(const std::filesystem::path& file) {
+    const std::filesystem::path relative = file.lexically_proximate(std::filesystem::current_path());
+    return relative.empty() || *relative.begin() == ".." ? file.string() : relative.string();
+}
+
 std::set<std::string> PuzzlesBesides(const std::vector<LevelId>& replaced) {
     std::set<std::string> keys;
     for (const Engine::AssetFile& file : Engine::Assets::ListFiles(Levels::LEVEL_FOLDER)) {
@@ -94,6 +100,7 @@ void Propose(const Workshop& workshop, const std::filesystem::path& recipes, con
     if (open.empty()) throw Engine::ArgumentError("None of these levels has a recipe");
     std::set<std::string> taken = PuzzlesBesides(open);
     std::vector<std::string> failed;
+    std::vector<std::filesystem::path> written;
 
     // Two jobs may hit on the same puzzle; the later one goes round again.
     while (!open.empty()) {
@@ -107,12 +114,17 @@ void Propose(const Workshop& workshop, const std::filesystem::path& recipes, con
             const LevelId id = round[static_cast<std::size_t>(index)];
             if (!level.empty() && !taken.insert(PuzzleKey(Levels::ParseLevel(level))).second) {
                 open.push_back(id);
-            } else if (level.empty() || !Engine::Files::Write(folder / (id.Name() + Levels::LEVEL_EXTENSION), level)) {
+            } else if (const auto file = folder / (id.Name() + Levels::LEVEL_EXTENSION);
+                       level.empty() || !Engine::Files::Write(file, level)) {
                 failed.push_back(id.Name());
+            } else {
+                written.push_back(file);
             }
         };
         RunJobs(static_cast<int>(round.size()), workshop.jobs, find, keep);
     }
+    std::ranges::sort(written);
+    for (const std::filesystem::path& file : written) fmt::print("wrote {}\n", Shown(file));
     if (!failed.empty()) throw Engine::Error(fmt::format("No new level was written for {}", fmt::join(failed, ", ")));
 }
 

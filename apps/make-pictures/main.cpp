@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/app/Application.h"
@@ -94,14 +96,15 @@ public:
     explicit Studio(const std::filesystem::path& dataFolder)
         : m_Runtime({.dataFolder = dataFolder, .size = PREVIEW_SIZE, .language = "en", .headless = true}, Modules()) {}
 
+    /// In a copy of this process, so that the frames that they take leave the screenshots as they were: a skin that
+    /// no list names changes no screenshot.
     void MakeSkinPreviews() {
-        Scene::Load("game/tools/PalettePreview");
-        const Ref<ArtPalettePreview> preview = Scene::FindComponent<ArtPalettePreview>();
-        for (const Ref<Data::ArtPalette>& skin : Assets::LoadAll<Data::ArtPalette>("game/skins")) {
-            if (!skin->SquareBackgroundTexture) continue;
-            preview->UpdatePreview(skin);
-            for (const RoutineHandle capture = preview->GenerateImage(); capture;) m_Runtime.Step(FRAME);
-        }
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) std::_Exit(Guarded({}, [this] { DrawSkinPreviews(); }) ? EXIT_SUCCESS : EXIT_FAILURE);
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            throw Error("The previews are incomplete");
     }
 
     void MakeScreenshots() {
@@ -121,6 +124,16 @@ public:
     }
 
 private:
+    void DrawSkinPreviews() {
+        Scene::Load("game/tools/PalettePreview");
+        const Ref<ArtPalettePreview> preview = Scene::FindComponent<ArtPalettePreview>();
+        for (const Ref<Data::ArtPalette>& skin : Assets::LoadAll<Data::ArtPalette>("game/skins")) {
+            if (!skin->SquareBackgroundTexture) continue;
+            preview->UpdatePreview(skin);
+            for (const RoutineHandle capture = preview->GenerateImage(); capture;) m_Runtime.Step(FRAME);
+        }
+    }
+
     void Wait(double seconds) {
         for (; seconds > 0.0; seconds -= FRAME) m_Runtime.Step(FRAME);
     }

@@ -1,4 +1,4 @@
-// The examples of docs/ASSETS.md and docs/SERVICES.md, loaded as what they say they are.
+// The examples of docs/ASSETS.md, docs/LEVELS.md and docs/SERVICES.md, loaded as what they say they are.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -8,7 +8,11 @@
 #include "engine/ui/Text.h"
 #include "foundation/core/StringExtensions.h"
 #include "game/GameTest.h"
+#include "game/authoring/AutoPlayer.h"
+#include "game/authoring/Playtest.h"
+#include "game/authoring/Solutions.h"
 #include "game/data/ArtPalette.h"
+#include "game/levels/LevelFile.h"
 #include "sdk/analytics/GameAnalytics.h"
 
 namespace {
@@ -48,6 +52,15 @@ TEST_F(DataRecipesTest, TheDataAssetAndTheRemoteConfigurationAreRead) {
     EXPECT_EQ(Sdk::GameAnalytics::GetRemoteConfigsValueAsString("difficulty"), "0.5");
     EXPECT_EQ(Sdk::GameAnalytics::GetABTestingId() + ":" + Sdk::GameAnalytics::GetABTestingVariantId(),
               "tutorial:short");
+}
+
+TEST_F(DataRecipesTest, TheLevelFileIsReadAsALevelAndItsPictureIsASolution) {
+    using namespace tarnwick::ZUB;
+    const Levels::LevelPlan plan = Levels::ParseLevel(DocBlock("levels/Example.level"));
+    const auto step = [this] { Step(); };
+    Authoring::Playtest playtest({.number = 12}, plan, step);
+    playtest.Start(false);
+    EXPECT_TRUE(Authoring::AutoPlayer(step).Play(Authoring::IntendedMoves(plan)).Won());
 }
 
 }  // namespace

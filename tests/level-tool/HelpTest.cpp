@@ -1,5 +1,7 @@
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -8,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -97,6 +100,47 @@ TEST(LevelTool, VerifyPlaysMirroredTrialsOfTheLevelsThatTheGameMirrors) {
         EXPECT_THAT(end.output, testing::ContainsRegex(fmt::format("won {0} of {0}($|[^0-9])", trials))) << level;
         EXPECT_EQ(end.status, EXIT_SUCCESS) << level;
     }
+}
+
+/// A folder of its own for a test's files, removed with it.
+class Scratch {
+public:
+    Scratch() : m_Folder(std::filesystem::temp_directory_path() / ("level-tool-test-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(m_Folder);
+    }
+    ~Scratch() { std::filesystem::remove_all(m_Folder); }
+
+    /// Writes the file, and names it.
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories((m_Folder / name).parent_path());
+        std::ofstream(m_Folder / name) << text;
+        return (m_Folder / name).string();
+    }
+    std::string Path() const { return m_Folder.string(); }
+
+private:
+    std::filesystem::path m_Folder;
+};
+
+TEST(LevelTool, ProposeEndsBySayingWhereItWroteTheLevel) {
+    const Scratch scratch;
+    const std::string recipes =
+        scratch.Write("recipes.json", R"({"Level_12": {"width": 4, "rows": [3, 3], "pieces": [3, 3]}})");
+    const End end = RunTool("propose --trials 0 --recipes " + recipes + " --out " + scratch.Path() + " Level_12");
+    EXPECT_THAT(end.output, testing::EndsWith("\nwrote " + scratch.Path() + "/Level_12.level\n"));
+    EXPECT_EQ(end.status, EXIT_SUCCESS);
+}
+
+TEST(LevelTool, AnErrorThatEveryJobMeetsIsPrintedOnce) {
+    const Scratch scratch;
+    scratch.Write("game/levels/Level_20.level", "| a a |\n\nbatch a=X9\n");
+    const End end = RunTool("verify --trials 1 --jobs 2 --assets " + scratch.Path() + " Level_20");
+    EXPECT_THAT(end.output, testing::ContainsRegex("error: [^\n]*Level_20[^\n]*X9"));
+    // The level and its mirror are played by jobs of their own.
+    std::size_t times = 0;
+    for (auto at = end.output.find("X9"); at != std::string::npos; at = end.output.find("X9", at + 1)) ++times;
+    EXPECT_EQ(times, 1u) << end.output;
+    EXPECT_EQ(end.status, EXIT_FAILURE);
 }
 
 }  // namespace

@@ -165,10 +165,10 @@ TEST_P(Looks, EveryScreenIsReachedAndItsTextsFit) {
 }
 
 /// The screens are looked at on each of these. Every language of the game is among them.
-const Device DEVICES[] = {Device{"en", {540, 960}},   Device{"en", {1080, 2340}}, Device{"en", {1280, 720}},
-                          Device{"de", {540, 960}},   Device{"de", {1080, 2340}}, Device{"de", {1280, 720}},
-                          Device{"zh", {540, 960}},   Device{"zh", {1080, 2340}}, Device{"zh", {1280, 720}},
-                          Device{"fr", {540, 960}},   Device{"it", {540, 960}},   Device{"es", {540, 960}}};
+const Device DEVICES[] = {Device{"en", {540, 960}}, Device{"en", {1080, 2340}}, Device{"en", {1280, 720}},
+                          Device{"de", {540, 960}}, Device{"de", {1080, 2340}}, Device{"de", {1280, 720}},
+                          Device{"zh", {540, 960}}, Device{"zh", {1080, 2340}}, Device{"zh", {1280, 720}},
+                          Device{"fr", {540, 960}}, Device{"it", {540, 960}},   Device{"es", {540, 960}}};
 
 INSTANTIATE_TEST_SUITE_P(Game, Looks, testing::ValuesIn(DEVICES), [](const auto& info) { return NameOf(info.param); });
 
