@@ -1,5 +1,6 @@
 #include "engine/render/FrameRecord.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -124,6 +125,17 @@ void FrameRecord::Play(const Command& command, std::uint32_t fromVertex, Batcher
         case Kind::Quads: batcher.Quads(paint, vertices); break;
         case Kind::Submesh: batcher.Submesh(paint, *command.mesh, command.submesh, command.toWorld); break;
     }
+}
+
+bool FrameRecord::DrawsWith(const Texture& texture, int lastPass) const {
+    const auto inBlock = [&](int block) {
+        return block >= 0 && std::ranges::any_of(m_Blocks[block].Values(), [&](const PropertyBlock::Value& value) {
+                   return value.texture.Get() == &texture;
+               });
+    };
+    return std::any_of(m_Commands.begin(), m_Commands.begin() + m_Passes[lastPass].endCommand, [&](const Command& c) {
+        return c.texture == &texture || inBlock(c.materialValues) || inBlock(c.properties);
+    });
 }
 
 std::pair<std::size_t, std::size_t> FrameRecord::Shown(const Pass& pass) const {

@@ -44,6 +44,9 @@ public:
     /// Plays a pass into the batcher, which the caller has begun on the pass's target with its view. With
     /// `afterDepth`, the part after `LeaveDepth`, with the batcher resumed without depth; else the part before.
     void Replay(int pass, bool afterDepth, Batcher& batcher) const;
+    /// Whether a pass up to `lastPass` draws with the texture, as the paint's or among the values of a material or a
+    /// property block.
+    bool DrawsWith(const Texture& texture, int lastPass) const;
 
     friend bool operator==(const FrameRecord& a, const FrameRecord& b);
 

@@ -167,7 +167,7 @@ void FrameRenderer::RecordCamera(const Camera& camera) {
 void FrameRenderer::ReplayCamera(const CameraPass& pass) {
     const View& view = m_Record.ViewOf(pass.pass);
     if (pass.endEffect > pass.firstEffect) return RenderThroughEffects(pass, view);
-    BindTargetOf(*pass.camera, view.usesDepth);
+    BindTargetOf(pass, view.usesDepth, true);
     DrawWorld(pass.pass, view, pass.camera->Clears() ? std::optional(pass.camera->Background()) : std::nullopt);
 }
 
@@ -185,7 +185,7 @@ void FrameRenderer::RenderThroughEffects(const CameraPass& pass, View view) {
         if (Guarded(effect, [&] { effect.As<ImageEffect>()->OnRenderImage(*picture, *result); }))
             picture = std::move(result);
     }
-    BindTargetOf(camera, false);
+    BindTargetOf(pass, false, false);
     BlitToBoundTarget(*picture, viewport, CopyMaterial(), camera.Clears() ? COPY_REPLACING : COPY_OVER);
 }
 
@@ -202,8 +202,16 @@ void FrameRenderer::DrawWorld(int pass, View view, std::optional<Color> backgrou
     batcher.End();
 }
 
-void FrameRenderer::BindTargetOf(const Camera& camera, bool withDepth) {
-    camera.Target() ? camera.Target()->BindAsTarget(withDepth) : m_Surface->BindAsTarget(withDepth);
+void FrameRenderer::BindTargetOf(const CameraPass& pass, bool withDepth, bool drawnAgain) {
+    const Ref<RenderTexture> target = pass.camera->Target();
+    if (!target) return m_Surface->BindAsTarget(withDepth);
+    // What the camera draws is in the record, which so tells a picture that changes from one drawn the same again:
+    // unless the camera draws over what the texture held, or something drawn so far shows what it held.
+    if (drawnAgain && pass.camera->Clears() && !m_Record.DrawsWith(*target, pass.pass)) {
+        target->BindToDrawAgain(withDepth);
+    } else {
+        target->BindAsTarget(withDepth);
+    }
 }
 
 }  // namespace Engine
