@@ -55,9 +55,7 @@ bool FrameRenderer::RenderToWindow() {
 
 void FrameRenderer::Record() {
     m_Record.Clear();
-    m_Lighting = DirectionalLight::PrepareFrame();
-    // The shadow map is drawn already, from casters that the record does not hold.
-    if (m_Lighting.shadowMap) m_Record.MarkUnknown();
+    m_Lighting = DirectionalLight::PrepareFrame(m_Record);
 
     SortCameras();
     m_CameraPasses.clear();

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 
 #include <GLES3/gl31.h>
@@ -6,7 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -41,14 +44,15 @@ protected:
             {"name": "Back", "rect": {"inset": [0, 0, 0, 0]}, "components": {"Image": {"color": "#203040"}}},
             {"name": "Box", "rect": {"size": [200, 200]},
              "components": {"Image": {"color": "#ff8000"}, "Button": {"pressedColor": "#808080"}}},
-            {"name": "Picture", "rect": {"position": [0, 300], "size": [64, 64]}, "components": {"RawImage": {}}},
-            {"name": "Mask", "active": false, "rect": {"position": [0, -300], "size": [100, 100]}, "components": {"RectMask": {}},
-             "children": [{"rect": {"size": [300, 300]}, "components": {"Image": {"color": "#00ff00"}}}]},
+            {"name": "Picture", "rect": {"position": [0, 300], "size": [64, 64]}, "components": {"RawImage": {"uvRect": [0, 0, 1.5, 1.5]}}},
             {"name": "Cover", "active": false, "rect": {"inset": [0, 0, 0, 0]}, "components": {"Image": {"color": "#102030"}}}]},
             {"name": "Camera", "position": [0, 0, -10], "components": {"Camera": {"orthographicSize": 4.8, "background": "#400000"}}},
             {"name": "Mesh", "active": false, "position": [-1, -3, 0], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {}}},
             {"name": "Filmed", "position": [100, 0, 0], "components": {"SpriteRenderer": {"size": [1, 1], "color": "#ff0000"}}},
             {"name": "Filming", "active": false, "position": [100, 0, -10], "components": {"Camera": {"orthographicSize": 1}}},
+            {"name": "Painting", "active": false, "position": [100, 0, -10], "components": {"Camera": {"orthographicSize": 1, "clear": false}}},
+            {"name": "Shown", "active": false, "position": [100, 0, 1], "scale": [2, 2], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {}}},
+            {"name": "FilmingLater", "active": false, "position": [200, 0, -10], "components": {"Camera": {"orthographicSize": 1, "depth": 1}}},
             {"name": "Shadows", "active": false, "children": [
                 {"rotation": [60, 0, 0], "components": {"DirectionalLight": {"shadowRange": 5, "color": "#808080"}}},
                 {"position": [0, 0, 2], "scale": [9, 9], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {"material": "materials/lit"}}},
@@ -73,17 +77,39 @@ public:
     Color color = Color::Blue();
 };
 
+/// Reports the window event to the program, and then one that keeps the picture.
+/// A white quad over the overlay, cut to `clip`.
+class ClippedQuad final : public Drawable {
+public:
+    std::optional<DrawOrder> OrderIn(const Camera* camera) override {
+        return camera ? std::nullopt : std::optional(DrawOrder{});
+    }
+    void Draw(Painter& painter) override {
+        const auto corner = [](float x, float y) {
+            return Vertex{.position = {x, y, 0.f}, .uv = Atlas::White().uv.Min()};
+        };
+        const Vertex quad[] = {corner(0.f, 0.f), corner(0.f, 100.f), corner(100.f, 100.f), corner(100.f, 0.f)};
+        painter.Quads({.texture = Atlas::White().texture.Get(), .clip = clip}, quad);
+    }
+
+    Rect clip{0.f, 0.f, 50.f, 50.f};
+};
+
 void LoseWindowPicture(std::uint8_t how) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = how;
-    SDL_PushEvent(&event);
+    for (const std::uint8_t what : {how, std::uint8_t(SDL_WINDOWEVENT_FOCUS_GAINED)}) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    }
 }
 
 Ref<Texture> Checkers() {
-    Bitmap pixels(Vec2i(2), Color::White());
-    pixels.At(0, 0) = pixels.At(1, 1) = Color::Black();
-    return Assets::Adopt(std::make_unique<Texture>(std::move(pixels))).As<Texture>();
+    const Color32 black = Color::Black(), white = Color::White();
+    const Ref<Texture> texture = Assets::Adopt(std::make_unique<Texture>(Vec2i(2), white)).As<Texture>();
+    texture->SetPixels(std::array{black, white, white, black});
+    texture->Apply();
+    return texture;
 }
 
 Ref<RenderTexture> NewRenderTexture() {
@@ -102,68 +128,124 @@ TEST_F(StillScreen, IsNotDrawnAgainUntilSomethingInItChanges) {
     Ref<Tint> tint;
     const auto showInPicture = [](Ref<Texture> shown) { Get<RawImage>("Picture").SetTexture(shown); };
     const auto showWorld = [] { Object("Back").SetActive(false); };
+    const auto showMesh = [&] { showWorld(), Object("Mesh").SetActive(true); };
+    Ref<ClippedQuad> clipped;
+    Material* material = nullptr;
+    const auto film = [&](const char* camera, Ref<RenderTexture> into) {
+        Get<Camera>(camera).SetTarget(into);
+        Object(camera).SetActive(true);
+        showInPicture(into);
+    };
+    const auto recolourFilmed = [] { Get<SpriteRenderer>("Filmed").SetColor(Color::Green()); };
 
     struct Row {
         const char* change;
         std::function<void()> make;
-        /// Puts up what the change needs on the screen, which is then let stand still.
+        /// Puts up what the change needs on a screen of its own, which is then let stand still.
         std::function<void()> setUp = {};
-        /// Ends a change that goes on by itself.
+        /// Ends, after its first frame, a change that would go on by itself.
         std::function<void()> stop = {};
-        /// Else the screen is drawn in every frame, since the record cannot see into what draws it.
-        bool seenInto = true;
+        /// How many of the next ten frames are drawn: all of them while the screen shows what the record cannot see
+        /// into.
+        int drawnAfter = 0;
     };
     const Row rows[] = {
         {"a colour", [] { Get<Image>("Box").SetColor(Color::Green()); }},
-        {"a place", [] { Object("Box").GetTransform().SetLocalPosition({10.f, 0.f, 0.f}); }},
+        {"a place",
+         [] {
+             Object("Box").GetTransform().SetLocalPosition({10.f, 0.f, 0.f});
+         }},
         {"a texture", [&] { showInPicture(texture); }},
         {"its pixels, applied", [&] { texture->SetPixel(0, 0, Color::Blue()), texture->Apply(); },
          [&] { showInPicture(texture); }},
         {"a hidden object", [] { Object("Picture").SetActive(false); }},
-        {"the screen's size", [] { Input::Inject(InputEvents::Resize{{600, 900}, {}}); }},
+        {"the screen's size",
+         [] {
+             Input::Inject(InputEvents::Resize{{600, 900}, {}});
+         }},
         {"a redraw", [] { Graphics::Redraw(); }},
         {"the window exposed", [] { LoseWindowPicture(SDL_WINDOWEVENT_EXPOSED); }},
         {"the window shown again", [] { LoseWindowPicture(SDL_WINDOWEVENT_SHOWN); }},
         {"the window restored", [] { LoseWindowPicture(SDL_WINDOWEVENT_RESTORED); }},
         {"the window maximized", [] { LoseWindowPicture(SDL_WINDOWEVENT_MAXIMIZED); }},
-        {"a clip rectangle", [] { Object("Mask").GetRectTransform().SetSizeDelta({120.f, 100.f}); },
-         [] { Object("Mask").SetActive(true); }},
-        {"a mesh renderer's transform", [] { Object("Mesh").GetTransform().SetPosition({1.f, -3.f, 0.f}); },
-         [&] { showWorld(), Object("Mesh").SetActive(true); }},
+        {"a clip rectangle",
+         [&] {
+             clipped->clip = Rect{0.f, 0.f, 60.f, 50.f};
+         },
+         [&] { clipped = SceneObject::Create("Clipped")->AddComponent<ClippedQuad>(); }},
+        {"a mesh renderer's transform",
+         [] {
+             Object("Mesh").GetTransform().SetPosition({1.f, -3.f, 0.f});
+         },
+         showMesh},
+        {"a material's value", [&] { material->SetColor(Color::Green()); },
+         [&] { showMesh(), material = &Get<Renderer>("Mesh").OwnMaterial(); }},
+        {"a property block's value", [] { Get<Renderer>("Mesh").Properties().SetColor("_Color", Color::Green()); },
+         [&] { showMesh(), Get<Renderer>("Mesh").Properties().SetColor("_Color", Color::Red()); }},
+        {"a camera's place",
+         [] {
+             Object("Camera").GetTransform().SetPosition({0.5f, 0.f, -10.f});
+         },
+         showMesh},
         {"a camera's background", [] { Get<Camera>("Camera").SetBackground(Color::Blue()); }, showWorld},
         {"the time, for a shader that reads it", [] { Time::SetScale(1.f); },
-         [&] {
+         [] {
              Time::SetScale(0.f);
-             Object("Box").GetComponent<Image>()->SetMaterial(Assets::Load<Material>("clock"));
+             Get<Image>("Box").SetMaterial(Assets::Load<Material>("clock"));
          },
          [] { Time::SetScale(0.f); }},
         {"a texture's filter", [&] { checkers->SetFilter(TextureFilter::Nearest); },
          [&] { showInPicture(checkers = Checkers()); }},
+        {"a texture's wrap", [&] { checkers->SetWrap(TextureWrap::Repeat); },
+         [&] { showInPicture(checkers = Checkers()); }},
         {"a texture filled by a blit", [&] { Graphics::Blit(*Checkers(), *target); },
          [&] { showInPicture(target = NewRenderTexture()); }},
-        {"a camera's picture in a texture", [] { Get<SpriteRenderer>("Filmed").SetColor(Color::Green()); },
+        {"a camera's picture in a texture", recolourFilmed, [&] { film("Filming", target = NewRenderTexture()); }},
+        {"a camera's target", [&] { Get<Camera>("Filming").SetTarget(target); },
+         [&] { film("Filming", NewRenderTexture()), showInPicture(target = NewRenderTexture()); }},
+        {"a camera that draws over what its texture held",
+         [] { Object("Painting").SetActive(true); },
          [&] {
-             Get<Camera>("Filming").SetTarget(target = NewRenderTexture());
-             Object("Filming").SetActive(true);
-             showInPicture(target);
-         }},
+             film("Painting", NewRenderTexture());
+             Object("Painting").SetActive(false);
+         },
+         {},
+         10},
+        {"a camera that draws a texture shown before it",
+         [] { Object("FilmingLater").SetActive(true); },
+         [&] {
+             Object("Filmed").GetTransform().SetPosition({200.f, 0.f, 0.f});
+             Get<Camera>("FilmingLater").SetTarget(target = NewRenderTexture());
+             Object("Shown").SetActive(true);
+             Get<Renderer>("Shown").Properties().SetTexture("_MainTex", target);
+             film("Filming", NewRenderTexture());
+         },
+         {},
+         10},
         {"a shadow cast by a shadows-only caster",
-         [] { Object("Caster").GetTransform().SetPosition({1.f, 2.f, 0.f}); },
-         [&] { showWorld(), Object("Shadows").SetActive(true); }, {}, false},
-        {"the output of an image effect", [&] { tint->color = Color::Green(); },
-         [&] { showWorld(), tint = Object("Camera").AddComponent<Tint>(); }, {}, false},
+         [] {
+             Object("Caster").GetTransform().SetPosition({1.f, 2.f, 0.f});
+         },
+         [&] { showWorld(), Object("Shadows").SetActive(true); }},
+        {"an image effect, on and then off", [&] { tint->SetEnabled(true); },
+         [&] {
+             showWorld();
+             tint = Object("Camera").AddComponent<Tint>();
+             tint->SetEnabled(false);
+         },
+         [&] { tint->SetEnabled(false); }, 1},
     };
     for (const Row& row : rows) {
         if (row.setUp) {
             ShowScreen();
             row.setUp();
             Step(3);
-            EXPECT_EQ(FramesDrawnIn(10), row.seenInto ? 0 : 10) << "before " << row.change;
+            EXPECT_EQ(FramesDrawnIn(10), 0) << "before " << row.change;
         }
         row.make();
         EXPECT_EQ(FramesDrawnIn(1), 1) << row.change;
         if (row.stop) row.stop();
-        EXPECT_EQ(FramesDrawnIn(10), row.seenInto ? 0 : 10) << "after " << row.change;
+        EXPECT_EQ(FramesDrawnIn(10), row.drawnAfter) << "after " << row.change;
     }
 }
 
