@@ -98,20 +98,22 @@ TEST_F(Drawing, EqualPaintBatchesAndDifferentPropertiesDoNot) {
     WriteAsset("other.svg", R"(<svg width="40" height="40"><rect width="40" height="40" fill="#00ff00"/></svg>)");
     Show(R"({"components": {"SpriteRenderer": {"sprite": "flag"}}},
             {"components": {"SpriteRenderer": {"sprite": "other"}}},
-            {"components": {"SpriteRenderer": {"size": [0.1, 0.1]}}},
+            {"components": {"SpriteRenderer": {"size": [0.1, 0.1], "color": "#ffffff80"}}},
             {"name": "A", "position": [-2, 0], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {}}},
             {"name": "B", "position": [2, 0], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {}}})");
-    // The small white sprite is opaque throughout, and so drawn apart without blending; the pictures' edges are not.
-    EXPECT_EQ(DrawCalls(), 3);
+    // The sprites, which share the atlas, make one draw call and the meshes another. The small sprite is translucent,
+    // as the pictures' edges are, and the meshes are alike, so that no draw changes in opacity from the one before it:
+    // a count then shows the batching alone, whether or not opaque quads are drawn apart.
+    EXPECT_EQ(DrawCalls(), 2);
     EXPECT_THAT(At(0.15f, 0.f), IsColor(GREEN));
 
     Get<MeshRenderer>("A").Properties().SetTexture("_MainTex", Assets::Load<Texture>("flag"));
-    EXPECT_EQ(DrawCalls(), 4);
+    EXPECT_EQ(DrawCalls(), 3);
     EXPECT_THAT(At(-2.25f, 0.25f), IsColor(RED));
     EXPECT_THAT(At(1.75f, 0.25f), IsColor(WHITE));
 
     Get<MeshRenderer>("B").Properties() = Get<MeshRenderer>("A").Properties();
-    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_EQ(DrawCalls(), 2);
 }
 
 TEST_F(Drawing, APlainQuadOverTheWholeViewFillsItWithoutADrawCall) {
