@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -48,6 +49,7 @@ protected:
             {"name": "Cover", "active": false, "rect": {"inset": [0, 0, 0, 0]}, "components": {"Image": {"color": "#102030"}}}]},
             {"name": "Camera", "position": [0, 0, -10], "components": {"Camera": {"orthographicSize": 4.8, "background": "#400000"}}},
             {"name": "Mesh", "active": false, "position": [-1, -3, 0], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {}}},
+            {"name": "Wall", "active": false, "position": [0, -3, 0], "scale": [2, 2], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {"material": "materials/lit"}}},
             {"name": "Filmed", "position": [100, 0, 0], "components": {"SpriteRenderer": {"size": [1, 1], "color": "#ff0000"}}},
             {"name": "Filming", "active": false, "position": [100, 0, -10], "components": {"Camera": {"orthographicSize": 1}}},
             {"name": "Painting", "active": false, "position": [100, 0, -10], "components": {"Camera": {"orthographicSize": 1, "clear": false}}},
@@ -77,9 +79,9 @@ public:
     Color color = Color::Blue();
 };
 
-/// Reports the window event to the program, and then one that keeps the picture.
-/// A white quad over the overlay, cut to `clip`.
-class ClippedQuad final : public Drawable {
+/// Paints in the overlay what some rows change: squares cut to `clip`, triangles between the corners of a square, and a
+/// submesh of one of two meshes, each of two triangles, which have the same version.
+class Painted final : public Drawable {
 public:
     std::optional<DrawOrder> OrderIn(const Camera* camera) override {
         return camera ? std::nullopt : std::optional(DrawOrder{});
@@ -88,13 +90,48 @@ public:
         const auto corner = [](float x, float y) {
             return Vertex{.position = {x, y, 0.f}, .uv = Atlas::White().uv.Min()};
         };
-        const Vertex quad[] = {corner(0.f, 0.f), corner(0.f, 100.f), corner(100.f, 100.f), corner(100.f, 0.f)};
-        painter.Quads({.texture = Atlas::White().texture.Get(), .clip = clip}, quad);
+        const Vertex squares[] = {corner(0, 0),  corner(0, 50),  corner(50, 50),  corner(50, 0),
+                                  corner(50, 0), corner(50, 50), corner(100, 50), corner(100, 0)};
+        const Paint white{.texture = Atlas::White().texture.Get()};
+        Paint cut = white;
+        cut.clip = clip;
+        painter.Quads(cut, std::span(squares).first(4 * squareCount));
+        const Mat4 above = ComposeMatrix({0.f, 100.f, 0.f}, Quat(), Vec3(1.f));
+        painter.Triangles(white, std::span(squares).first(4), triangles, &above);
+        painter.Submesh(white, *m_Meshes[mesh], submesh, ComposeMatrix({0.f, 200.f, 0.f}, Quat(), {50.f, 50.f, 1.f}));
     }
 
-    Rect clip{0.f, 0.f, 50.f, 50.f};
+    Rect clip{0.f, 0.f, 75.f, 30.f};
+    std::size_t squareCount = 1;
+    std::vector<std::uint32_t> triangles{0, 1, 2};
+    int mesh = 0;
+    int submesh = 0;
+
+private:
+    void OnCreate() override {
+        const int triangles[2][2][3] = {{{0, 1, 2}, {0, 2, 3}}, {{1, 2, 3}, {0, 1, 3}}};
+        for (int i = 0; i < 2; ++i) {
+            m_Meshes[i] = Assets::Adopt(std::make_unique<Mesh>()).As<Mesh>();
+            m_Meshes[i]->SetVertices(
+                std::array{Vec3(0.f), Vec3(0.f, 1.f, 0.f), Vec3(1.f, 1.f, 0.f), Vec3(1.f, 0.f, 0.f)});
+            m_Meshes[i]->SetSubmeshCount(2);
+            for (int part = 0; part < 2; ++part) m_Meshes[i]->SetTriangles(triangles[i][part], part);
+        }
+    }
+
+    Ref<Mesh> m_Meshes[2];
 };
 
+/// Draws a debug line across the world in each frame, which the wall hides where it is in front when `depthTest`.
+class LineEachFrame final : public Component {
+public:
+    bool depthTest = false;
+
+private:
+    void OnUpdate() override { Graphics::DebugLine({-3.f, -3.f, 5.f}, {3.f, -3.f, 5.f}, Color::Red(), 0.f, depthTest); }
+};
+
+/// Reports the window event to the program, and then one that keeps the picture.
 void LoseWindowPicture(std::uint8_t how) {
     for (const std::uint8_t what : {how, std::uint8_t(SDL_WINDOWEVENT_FOCUS_GAINED)}) {
         SDL_Event event{};
@@ -104,10 +141,10 @@ void LoseWindowPicture(std::uint8_t how) {
     }
 }
 
-Ref<Texture> Checkers() {
-    const Color32 black = Color::Black(), white = Color::White();
+Ref<Texture> Checkers(Color32 dark = Color::Black()) {
+    const Color32 white = Color::White();
     const Ref<Texture> texture = Assets::Adopt(std::make_unique<Texture>(Vec2i(2), white)).As<Texture>();
-    texture->SetPixels(std::array{black, white, white, black});
+    texture->SetPixels(std::array{dark, white, white, dark});
     texture->Apply();
     return texture;
 }
@@ -122,6 +159,10 @@ TEST_F(StillScreen, IsNotDrawnAgainUntilSomethingInItChanges) {
     WriteAsset("clock.shader", R"(#pragma fragment
         void main() { o_Color = vec4(fract(u_Time), 0.0, 0.0, 1.0); })");
     WriteAsset("clock.json", R"({"type": "Material", "shader": "clock"})");
+    WriteAsset("half.shader", R"(#pragma fragment
+        void main() { o_Color = v_Color * 0.5; })");
+    WriteAsset("half.json", R"({"type": "Material", "shader": "half"})");
+    WriteAsset("plain.json", R"({"type": "Material", "shader": "shaders/unlit"})");
     const Ref<Texture> texture = Assets::Adopt(std::make_unique<Texture>(Vec2i(4), Color::Red())).As<Texture>();
     Ref<Texture> checkers;
     Ref<RenderTexture> target;
@@ -129,7 +170,9 @@ TEST_F(StillScreen, IsNotDrawnAgainUntilSomethingInItChanges) {
     const auto showInPicture = [](Ref<Texture> shown) { Get<RawImage>("Picture").SetTexture(shown); };
     const auto showWorld = [] { Object("Back").SetActive(false); };
     const auto showMesh = [&] { showWorld(), Object("Mesh").SetActive(true); };
-    Ref<ClippedQuad> clipped;
+    Ref<Painted> painted;
+    const auto paint = [&] { painted = Spawn<Painted>(); };
+    Ref<LineEachFrame> line;
     Material* material = nullptr;
     const auto film = [&](const char* camera, Ref<RenderTexture> into) {
         Get<Camera>(camera).SetTarget(into);
@@ -168,18 +211,38 @@ TEST_F(StillScreen, IsNotDrawnAgainUntilSomethingInItChanges) {
         {"the window shown again", [] { LoseWindowPicture(SDL_WINDOWEVENT_SHOWN); }},
         {"the window restored", [] { LoseWindowPicture(SDL_WINDOWEVENT_RESTORED); }},
         {"the window maximized", [] { LoseWindowPicture(SDL_WINDOWEVENT_MAXIMIZED); }},
-        {"a clip rectangle",
+        {"a clip rectangle", [&] { painted->clip.height = 40.f; }, paint},
+        {"a square more after the same", [&] { painted->squareCount = 2; }, paint},
+        {"a triangle more between the same corners", [&] { painted->triangles = {0, 1, 2, 0, 2, 3}; }, paint},
+        {"other triangles between the same corners",
          [&] {
-             clipped->clip = Rect{0.f, 0.f, 60.f, 50.f};
+             painted->triangles = {0, 2, 3};
          },
-         [&] { clipped = SceneObject::Create("Clipped")->AddComponent<ClippedQuad>(); }},
+         paint},
+        {"another submesh of the same mesh", [&] { painted->submesh = 1; }, paint},
+        {"another mesh of the same version", [&] { painted->mesh = 1; }, paint},
+        {"a debug line's depth test", [&] { line->depthTest = true; },
+         [&] {
+             showWorld(), Object("Wall").SetActive(true);
+             line = Object("Camera").AddComponent<LineEachFrame>();
+         }},
         {"a mesh renderer's transform",
          [] {
              Object("Mesh").GetTransform().SetPosition({1.f, -3.f, 0.f});
          },
          showMesh},
         {"a material's value", [&] { material->SetColor(Color::Green()); },
-         [&] { showMesh(), material = &Get<Renderer>("Mesh").OwnMaterial(); }},
+         [&] {
+             showMesh(), material = &Get<Renderer>("Mesh").OwnMaterial();
+             material->SetColor(Color::Red());
+         }},
+        {"the pixels of a material's texture, applied",
+         [&] { checkers->SetPixel(0, 0, Color::Red()), checkers->Apply(); },
+         [&] { showMesh(), Get<Renderer>("Mesh").OwnMaterial().SetMainTexture(checkers = Checkers()); }},
+        {"another material of the same values", [] { Get<Image>("Box").SetMaterial(Assets::Load<Material>("half")); },
+         [] { Get<Image>("Box").SetMaterial(Assets::Load<Material>("plain")); }},
+        {"another texture of the same version", [&] { showInPicture(Checkers(Color::Blue())); },
+         [&] { showInPicture(Checkers()); }},
         {"a property block's value", [] { Get<Renderer>("Mesh").Properties().SetColor("_Color", Color::Green()); },
          [&] { showMesh(), Get<Renderer>("Mesh").Properties().SetColor("_Color", Color::Red()); }},
         {"a camera's place",
@@ -197,6 +260,8 @@ TEST_F(StillScreen, IsNotDrawnAgainUntilSomethingInItChanges) {
         {"a texture's filter", [&] { checkers->SetFilter(TextureFilter::Nearest); },
          [&] { showInPicture(checkers = Checkers()); }},
         {"a texture's wrap", [&] { checkers->SetWrap(TextureWrap::Repeat); },
+         [&] { showInPicture(checkers = Checkers()); }},
+        {"a texture filled with one colour, applied", [&] { checkers->Fill(Color::Red()), checkers->Apply(); },
          [&] { showInPicture(checkers = Checkers()); }},
         {"a texture filled by a blit", [&] { Graphics::Blit(*Checkers(), *target); },
          [&] { showInPicture(target = NewRenderTexture()); }},
