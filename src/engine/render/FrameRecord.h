@@ -12,7 +12,8 @@ namespace Engine {
 class Batcher;
 
 /// What the drawables of one frame paint, kept so that it can be compared with another frame's and then played into
-/// the `Batcher`. The frame renderer fills one each frame, a pass for each camera and one for the overlay.
+/// the `Batcher`. The frame renderer fills one each frame: a pass for each camera and one for the overlay, after those
+/// that the light puts in for its shadow map, which are compared but not played.
 ///
 /// A pass without depth skips, when played, what an opaque untextured quad over its whole viewport hides; a pass to the
 /// screen is hidden whole by such a quad in a later pass to the screen. A quad of one colour so is left to the caller,
