@@ -133,8 +133,9 @@ bool FrameRecord::DrawsWith(const Texture& texture, int lastPass) const {
                    return value.texture.Get() == &texture;
                });
     };
-    return std::any_of(m_Commands.begin(), m_Commands.begin() + m_Passes[lastPass].endCommand, [&](const Command& c) {
-        return c.texture == &texture || inBlock(c.materialValues) || inBlock(c.properties);
+    const auto end = m_Commands.begin() + static_cast<std::ptrdiff_t>(m_Passes[lastPass].endCommand);
+    return std::any_of(m_Commands.begin(), end, [&](const Command& command) {
+        return command.texture == &texture || inBlock(command.materialValues) || inBlock(command.properties);
     });
 }
 
