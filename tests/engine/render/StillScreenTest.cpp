@@ -179,6 +179,14 @@ TEST_F(StillScreen, IsNotDrawnAgainUntilSomethingInItChanges) {
         Object(camera).SetActive(true);
         showInPicture(into);
     };
+    // One camera films what shows the texture that a later one films into.
+    const auto filmChain = [&](const std::function<void()>& showTarget) {
+        Object("Filmed").GetTransform().SetPosition({200.f, 0.f, 0.f});
+        Get<Camera>("FilmingLater").SetTarget(target = NewRenderTexture());
+        Object("Shown").SetActive(true);
+        showTarget();
+        film("Filming", NewRenderTexture());
+    };
     const auto recolourFilmed = [] { Get<SpriteRenderer>("Filmed").SetColor(Color::Green()); };
 
     struct Row {
@@ -212,7 +220,8 @@ TEST_F(StillScreen, IsNotDrawnAgainUntilSomethingInItChanges) {
         {"the window restored", [] { LoseWindowPicture(SDL_WINDOWEVENT_RESTORED); }},
         {"the window maximized", [] { LoseWindowPicture(SDL_WINDOWEVENT_MAXIMIZED); }},
         {"a clip rectangle", [&] { painted->clip.height = 40.f; }, paint},
-        {"a square more after the same", [&] { painted->squareCount = 2; }, paint},
+        {"a square fewer after the same", [&] { painted->squareCount = 1; },
+         [&] { paint(), painted->squareCount = 2; }},
         {"a triangle more between the same corners", [&] { painted->triangles = {0, 1, 2, 0, 2, 3}; }, paint},
         {"other triangles between the same corners",
          [&] {
@@ -276,15 +285,14 @@ TEST_F(StillScreen, IsNotDrawnAgainUntilSomethingInItChanges) {
          },
          {},
          10},
-        {"a camera that draws a texture shown before it",
+        {"a camera that draws a texture that one before it shows through a property",
          [] { Object("FilmingLater").SetActive(true); },
-         [&] {
-             Object("Filmed").GetTransform().SetPosition({200.f, 0.f, 0.f});
-             Get<Camera>("FilmingLater").SetTarget(target = NewRenderTexture());
-             Object("Shown").SetActive(true);
-             Get<Renderer>("Shown").Properties().SetTexture("_MainTex", target);
-             film("Filming", NewRenderTexture());
-         },
+         [&] { filmChain([&] { Get<Renderer>("Shown").Properties().SetTexture("_MainTex", target); }); },
+         {},
+         10},
+        {"a camera that draws a texture that one before it shows through a material",
+         [] { Object("FilmingLater").SetActive(true); },
+         [&] { filmChain([&] { Get<Renderer>("Shown").OwnMaterial().SetMainTexture(target); }); },
          {},
          10},
         {"a shadow cast by a shadows-only caster",
