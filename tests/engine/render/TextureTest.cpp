@@ -82,8 +82,8 @@ TEST_F(Textures, PaintingBlendsWithinItsClipAndFloatTexturesKeepTheirRange) {
     EXPECT_EQ(CountPixels(target.Pixels(), Color::Clear()), 100 - 6 - 5);
 
     RenderTexture values({2, 2}, TextureFormat::RgbaHalf);
-    Graphics::Clear(values, {-2.f, 300.f, 0.5f, 1.f});
-    EXPECT_EQ(values.ReadValues()[3], Vec4(-2.f, 300.f, 0.5f, 1.f));
+    Graphics::Clear(values, {-2.f, 300.f, 0.5f, 0.25f});
+    EXPECT_EQ(values.ReadValues()[3], Vec4(-2.f, 300.f, 0.5f, 0.25f));
 }
 
 TEST_F(Textures, TheAtlasOpensAnotherPageInsteadOfOverwriting) {
