@@ -13,9 +13,13 @@
 #include "engine/core/Records.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectUtility.h"
 #include "game/Register.h"
 #include "game/authoring/AutoPlayer.h"
@@ -121,6 +125,25 @@ void PlayLevel(Runtime& runtime, bool badly) {
     Settle(runtime);
 }
 
+/// Has a second camera film what the main one shows, into a texture that the screen shows as a map.
+void ShowMap(Runtime& runtime) {
+    const Camera& main = *Camera::Main();
+    const Ref<RenderTexture> picture =
+        Assets::Adopt(std::make_unique<RenderTexture>(Vec2i(135, 240))).As<RenderTexture>();
+    const Ref<Camera> filming = SceneObject::Create("MapCamera")->AddComponent<Camera>();
+    filming->SetOrthographic(main.Orthographic());
+    filming->SetOrthographicSize(main.OrthographicSize());
+    filming->SetFieldOfView(main.FieldOfView());
+    filming->GetTransform().SetPosition(main.GetTransform().Position());
+    filming->GetTransform().SetRotation(main.GetTransform().Rotation());
+    filming->SetTarget(picture);
+
+    const Ref<SceneObject> map = SceneObject::CreateRect("Map", Scene::FindComponent<Canvas>()->GetTransform());
+    map->GetRectTransform().SetSizeDelta(Vec2(picture->Size()));
+    map->AddComponent<RawImage>()->SetTexture(picture);
+    Settle(runtime);
+}
+
 /// Reports both goals for the screen as it stands.
 void MeasureScreen(Runtime& runtime, BareLayer& bare, const std::string& screen) {
     const auto frames = [&](bool drawn) {
@@ -181,6 +204,9 @@ void MeasureFrames() {
     EnterLevel(runtime);
     PlayLevel(runtime, true);
     MeasureScreen(runtime, bare, "Lose");
+    EnterLevel(runtime);
+    ShowMap(runtime);
+    MeasureScreen(runtime, bare, fmt::format("Level {} with a camera's texture", LEVEL));
 }
 
 }  // namespace Bench

@@ -1,6 +1,7 @@
 #include "engine/render/DirectionalLight.h"
 
 #include "engine/render/Batcher.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 
@@ -22,23 +23,20 @@ Vec3 Channels(Color color) {
     return {color.r, color.g, color.b};
 }
 
-void DrawCasters(View view, int pass) {
+/// What casts the shadows of the pass.
+void PaintCasters(Painter& painter, int pass) {
     static Ref<Material> material;
     if (!material) material = Assets::Load<Material>("materials/shadow-caster");
 
-    view.pass = pass;
-    Batcher& batcher = Batcher::Shared();
-    pass == FRONT_FACES_PASS ? batcher.Begin(view) : batcher.Resume(view);
     for (Drawable* drawable : Drawable::All()) {
         const auto* renderer = dynamic_cast<MeshRenderer*>(drawable);
         if (!renderer || renderer->ShadowCasting() == ShadowCastingMode::Off || !renderer->IsOpaque()) continue;
         if ((renderer->ShadowCasting() == ShadowCastingMode::TwoSided) != (pass == BOTH_FACES_PASS)) continue;
         Mesh* mesh = renderer->GetMesh();
         for (int i = 0; mesh && i < mesh->SubmeshCount(); ++i) {
-            batcher.Submesh({material.Get()}, *mesh, i, renderer->GetTransform().LocalToWorld());
+            painter.Submesh({material.Get()}, *mesh, i, renderer->GetTransform().LocalToWorld());
         }
     }
-    batcher.End();
 }
 
 }  // namespace
@@ -58,25 +56,32 @@ void DirectionalLight::OnDisable() {
     std::erase(s_Lights, this);
 }
 
-Lighting DirectionalLight::PrepareFrame() {
+Lighting DirectionalLight::PrepareFrame(FrameRecord& record) {
     if (s_Lights.empty()) return {};
     DirectionalLight& light = *s_Lights.back();
     Lighting lighting{light.GetTransform().Forward(), Channels(light.m_Color), Channels(light.m_Sky),
                       Channels(light.m_Ground)};
-    if (light.m_ShadowRange > 0.f) light.DrawShadows(lighting);
+    if (light.m_ShadowRange > 0.f) light.DrawShadows(lighting, record);
     return lighting;
 }
 
-void DirectionalLight::DrawShadows(Lighting& lighting) {
+void DirectionalLight::DrawShadows(Lighting& lighting, FrameRecord& record) {
     if (!m_ShadowMap) m_ShadowMap = std::make_unique<RenderTexture>(Vec2i(SHADOW_MAP_SIDE), TextureFormat::Depth);
     const Vec3 reach = Vec3(1.f, 1.f, DEPTH_REACH) * m_ShadowRange;
-    const View view{
+    View view{
         .viewport = {0, 0, SHADOW_MAP_SIDE, SHADOW_MAP_SIDE},
         .viewProjection = glm::inverse(ComposeMatrix(GetTransform().Position(), GetTransform().Rotation(), reach)),
         .usesDepth = true};
     m_ShadowMap->BindAsTarget();
-    DrawCasters(view, FRONT_FACES_PASS);
-    DrawCasters(view, BOTH_FACES_PASS);
+    Batcher& batcher = Batcher::Shared();
+    for (const int pass : {FRONT_FACES_PASS, BOTH_FACES_PASS}) {
+        view.pass = pass;
+        pass == FRONT_FACES_PASS ? batcher.Begin(view) : batcher.Resume(view);
+        PaintCasters(batcher, pass);
+        batcher.End();
+        record.BeginPass(view, std::nullopt, m_ShadowMap->InstanceId());
+        PaintCasters(record, pass);
+    }
 
     lighting.shadowMap = m_ShadowMap.get();
     lighting.worldToShadow = ComposeMatrix(Vec3(0.5f), Quat(), Vec3(0.5f)) * view.viewProjection;

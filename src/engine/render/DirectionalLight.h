@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class FrameRecord;
+
 /// The sun of lit materials, shining along its object's z axis, together with the ambient light from above and below.
 /// The one enabled last counts. Without any, lit materials show their plain colours.
 ///
@@ -17,13 +19,14 @@ class DirectionalLight final : public Component {
 public:
     static void Describe(Fields<DirectionalLight>& fields);
 
-    /// For the drawing code: draws the shadow map and describes the light of this frame.
-    static Lighting PrepareFrame();
+    /// For the drawing code: draws the shadow map, puts a pass for each of its passes into the record, and describes
+    /// the light of this frame. The record's passes are not to be played: they tell only when the map changes.
+    static Lighting PrepareFrame(FrameRecord& record);
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void DrawShadows(Lighting& lighting);
+    void DrawShadows(Lighting& lighting, FrameRecord& record);
 
     Color m_Color{0.44f, 0.41f, 0.36f};
     Color m_Sky{0.7f, 0.71f, 0.8f};

@@ -1,5 +1,6 @@
 #include "engine/render/FrameRecord.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -115,6 +116,18 @@ void FrameRecord::Play(const Command& command, std::uint32_t fromVertex, Batcher
         case Kind::Quads: batcher.Quads(paint, vertices); break;
         case Kind::Submesh: batcher.Submesh(paint, *command.mesh, command.submesh, command.toWorld); break;
     }
+}
+
+bool FrameRecord::DrawsWith(const Texture& texture, int lastPass) const {
+    const auto inBlock = [&](int block) {
+        return block >= 0 && std::ranges::any_of(m_Blocks[block].Values(), [&](const PropertyBlock::Value& value) {
+                   return value.texture.Get() == &texture;
+               });
+    };
+    const auto end = m_Commands.begin() + static_cast<std::ptrdiff_t>(m_Passes[lastPass].endCommand);
+    return std::any_of(m_Commands.begin(), end, [&](const Command& command) {
+        return command.texture == &texture || inBlock(command.materialValues) || inBlock(command.properties);
+    });
 }
 
 std::pair<std::size_t, std::size_t> FrameRecord::Shown(const Pass& pass) const {

@@ -13,7 +13,8 @@ namespace Engine {
 class Batcher;
 
 /// What the drawables of one frame paint, kept so that it can be compared with another frame's and then played into
-/// the `Batcher`. The frame renderer fills one each frame, a pass for each camera and one for the overlay.
+/// the `Batcher`. The frame renderer fills one each frame: a pass for each camera and one for the overlay, after those
+/// that the light puts in for its shadow map, which are compared but not played.
 ///
 /// A pass without depth skips, when played, what a quad that `PaintOpacity` finds opaque hides when it covers the whole
 /// viewport, seen by the view; a pass to the screen is hidden whole by such a quad in a later pass to the screen that
@@ -48,6 +49,9 @@ public:
     /// Plays a pass into the batcher, which the caller has begun on the pass's target with its view. With
     /// `afterDepth`, the part after `LeaveDepth`, with the batcher resumed without depth; else the part before.
     void Replay(int pass, bool afterDepth, Batcher& batcher) const;
+    /// Whether a pass up to `lastPass` draws with the texture, as the paint's or among the values of a material or a
+    /// property block.
+    bool DrawsWith(const Texture& texture, int lastPass) const;
 
     friend bool operator==(const FrameRecord& a, const FrameRecord& b);
 

@@ -50,9 +50,7 @@ bool FrameRenderer::RenderToWindow() {
 
 void FrameRenderer::Record() {
     m_Record.Clear();
-    m_Lighting = DirectionalLight::PrepareFrame();
-    // The shadow map is drawn already, from casters that the record does not hold.
-    if (m_Lighting.shadowMap) m_Record.MarkUnknown();
+    m_Lighting = DirectionalLight::PrepareFrame(m_Record);
 
     SortCameras();
     m_CameraPasses.clear();
@@ -163,7 +161,7 @@ void FrameRenderer::RecordCamera(const Camera& camera) {
 void FrameRenderer::ReplayCamera(const CameraPass& pass) {
     const View& view = m_Record.ViewOf(pass.pass);
     if (pass.endEffect > pass.firstEffect) return RenderThroughEffects(pass, view);
-    BindTargetOf(*pass.camera, view.usesDepth);
+    BindTargetOf(pass, view.usesDepth, true);
     DrawWorld(pass.pass, view, pass.camera->Clears() ? std::optional(pass.camera->Background()) : std::nullopt);
 }
 
@@ -181,7 +179,7 @@ void FrameRenderer::RenderThroughEffects(const CameraPass& pass, View view) {
         if (Guarded(effect, [&] { effect.As<ImageEffect>()->OnRenderImage(*picture, *result); }))
             picture = std::move(result);
     }
-    BindTargetOf(camera, false);
+    BindTargetOf(pass, false, false);
     BlitToBoundTarget(*picture, viewport, CopyMaterial(), camera.Clears() ? COPY_REPLACING : COPY_OVER);
 }
 
@@ -198,8 +196,16 @@ void FrameRenderer::DrawWorld(int pass, View view, std::optional<Color> backgrou
     batcher.End();
 }
 
-void FrameRenderer::BindTargetOf(const Camera& camera, bool withDepth) {
-    camera.Target() ? camera.Target()->BindAsTarget(withDepth) : m_Surface->BindAsTarget(withDepth);
+void FrameRenderer::BindTargetOf(const CameraPass& pass, bool withDepth, bool drawnAgain) {
+    const Ref<RenderTexture> target = pass.camera->Target();
+    if (!target) return m_Surface->BindAsTarget(withDepth);
+    // What the camera draws is in the record, which so tells a picture that changes from one drawn the same again:
+    // unless the camera draws over what the texture held, or something drawn so far shows what it held.
+    if (drawnAgain && pass.camera->Clears() && !m_Record.DrawsWith(*target, pass.pass)) {
+        target->BindToDrawAgain(withDepth);
+    } else {
+        target->BindAsTarget(withDepth);
+    }
 }
 
 }  // namespace Engine

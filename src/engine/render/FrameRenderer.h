@@ -61,7 +61,8 @@ private:
     void ReplayCamera(const CameraPass& pass);
     void RenderThroughEffects(const CameraPass& pass, View view);
     void DrawWorld(int pass, View view, std::optional<Color> background) const;
-    void BindTargetOf(const Camera& camera, bool withDepth);
+    /// With `drawnAgain`, for the camera's own picture, which the record holds.
+    void BindTargetOf(const CameraPass& pass, bool withDepth, bool drawnAgain);
 
     std::optional<ScreenSurface> m_Surface;
     std::vector<Camera*> m_Cameras;

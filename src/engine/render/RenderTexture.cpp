@@ -108,8 +108,12 @@ void RenderTexture::CreateStorage() {
 }
 
 void RenderTexture::BindAsTarget(bool withDepth) {
-    DeviceHandle();
+    BindToDrawAgain(withDepth);
     MarkChanged();
+}
+
+void RenderTexture::BindToDrawAgain(bool withDepth) {
+    DeviceHandle();
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     if (withDepth && !m_DepthBuffer && m_Format != TextureFormat::Depth) {
         glGenRenderbuffers(1, &m_DepthBuffer);

@@ -48,8 +48,12 @@ public:
 
     std::uint32_t DeviceHandle() override;
     std::uint32_t DeviceFormat() const;
-    /// For the drawing code: makes this the GL draw target. The depth buffer is made when first asked for.
+    /// For the drawing code: makes this the GL draw target, and so changes its `Version`. The depth buffer is made when
+    /// first asked for.
     void BindAsTarget(bool withDepth = false);
+    /// The same for drawing that the caller knows to give the texture the pixels that it holds, so that what shows it
+    /// need not be drawn again.
+    void BindToDrawAgain(bool withDepth);
 
     /// For the runtime: frees the pooled textures that have lain unused for a while, or all of them.
     static void TrimPool(bool all);

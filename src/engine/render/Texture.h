@@ -64,7 +64,7 @@ public:
     bool IsOpaqueWhereSampled(Vec2 uvMin, Vec2 uvMax);
 
     /// Changes whenever what a draw takes from the texture may change: when changes are applied, or set on the device,
-    /// when its sampling changes, and when something draws into it.
+    /// when its sampling changes, and when something draws into it other than a camera that draws the same again.
     std::uint32_t Version() const { return m_Version; }
     /// For the drawing code, which writes to the texture on the device.
     void MarkChanged() { ++m_Version; }

@@ -101,17 +101,20 @@ TEST_F(Drawing, EqualPaintBatchesAndDifferentPropertiesDoNot) {
             {"components": {"SpriteRenderer": {"size": [0.1, 0.1]}}},
             {"name": "A", "position": [-2, 0], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {}}},
             {"name": "B", "position": [2, 0], "components": {"MeshFilter": {"mesh": "meshes/quad"}, "MeshRenderer": {}}})");
-    // The small white sprite is opaque throughout, and so drawn apart without blending; the pictures' edges are not.
-    EXPECT_EQ(DrawCalls(), 3);
+    // The sprites, which share the atlas, make one draw call and the meshes another. The default material is a little
+    // translucent here, so that nothing is opaque and the counts show the batching alone.
+    Material::Default().SetColor(WHITE.WithAlpha(0.99f));
+    EXPECT_EQ(DrawCalls(), 2);
     EXPECT_THAT(At(0.15f, 0.f), IsColor(GREEN));
 
     Get<MeshRenderer>("A").Properties().SetTexture("_MainTex", Assets::Load<Texture>("flag"));
-    EXPECT_EQ(DrawCalls(), 4);
+    EXPECT_EQ(DrawCalls(), 3);
     EXPECT_THAT(At(-2.25f, 0.25f), IsColor(RED));
     EXPECT_THAT(At(1.75f, 0.25f), IsColor(WHITE));
 
     Get<MeshRenderer>("B").Properties() = Get<MeshRenderer>("A").Properties();
-    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_EQ(DrawCalls(), 2);
+    Material::Default().SetColor(WHITE);
 }
 
 TEST_F(Drawing, APlainQuadOverTheWholeViewFillsItWithoutADrawCall) {
@@ -205,6 +208,16 @@ TEST_F(Drawing, CamerasShareTheScreenByViewportAndDepthAndFillTextures) {
     const Bitmap corner = Graphics::ReadScreen({538, 958, 4, 4});
     EXPECT_EQ(CountPixels(corner, BLUE), 4);
     EXPECT_THAT(corner.At(3, 3), IsColor(Color::Clear()));
+    EXPECT_EQ(CountPixels(Graphics::ReadScreen({-2, -2, 4, 4}), BLACK), 4);
+}
+
+TEST_F(Drawing, WhereNoCameraClearsTheScreenIsBlackInEachFrame) {
+    LoadObjects(
+        R"([{"name": "Camera", "position": [0, 0, -10], "components": {"Camera": {"orthographicSize": 4.8, "clear": false}}},
+        {"name": "Square", "components": {"SpriteRenderer": {"size": [1, 1], "color": "#ff0000"}}}])");
+    EXPECT_THAT(At(0, 0), IsColor(RED));
+    Object("Square").GetTransform().SetPosition({2.f, 0.f, 0.f});
+    EXPECT_THAT(At(0, 0), IsColor(BLACK)) << "nothing is left of the last frame";
 }
 
 TEST_F(Drawing, ScreenPointsAndRaysAgreeWithThePictureForAnyProjection) {

@@ -42,6 +42,31 @@ TEST_F(Textures, ChangedPixelsAreDrawnOnceApplied) {
     Graphics::Blit(texture, target);
     EXPECT_EQ(target.Pixels().pixels, texture.Pixels().pixels);
     EXPECT_THROW(texture.SetPixel(4, 0, GREEN), OutOfRangeError);
+    EXPECT_THROW(Graphics::Blit(target, target), ArgumentError);
+}
+
+TEST_F(Textures, APictureFromAFileMixesItsPixelsWhenDrawnSmall) {
+    Bitmap stripes({64, 64}, Color::Black());
+    for (int x = 0; x < 64; x += 6) stripes.Paste({x, 0, 3, 64}, Bitmap({3, 64}, Color::White()).pixels);
+    WriteAsset("stripes.png", stripes.EncodePng());
+    RenderTexture target({4, 4});
+    Graphics::DrawTexture(target, *Assets::Load<Texture>("stripes"), {0, 0, 4, 4});
+    const Bitmap& drawn = target.Pixels();
+    EXPECT_EQ(CountPixels(drawn, Color::Black(), 40) + CountPixels(drawn, Color::White(), 40), 0);
+}
+
+TEST_F(Textures, APooledTextureIsLentAgainForItsSizeAndFormatUntilItLiesUnused) {
+    const auto lend = [](TextureFormat format) {
+        const RenderTexture::Temporary texture(Vec2i(8), format);
+        Graphics::Clear(*texture);
+        return texture->InstanceId();
+    };
+    const std::int64_t first = lend(TextureFormat::Rgba8);
+    EXPECT_NE(lend(TextureFormat::RgbaHalf), first);
+    Step(10);
+    EXPECT_EQ(lend(TextureFormat::Rgba8), first);
+    Step(200);
+    EXPECT_NE(lend(TextureFormat::Rgba8), first);
 }
 
 TEST_F(Textures, PaintingBlendsWithinItsClipAndFloatTexturesKeepTheirRange) {
@@ -57,8 +82,8 @@ TEST_F(Textures, PaintingBlendsWithinItsClipAndFloatTexturesKeepTheirRange) {
     EXPECT_EQ(CountPixels(target.Pixels(), Color::Clear()), 100 - 6 - 5);
 
     RenderTexture values({2, 2}, TextureFormat::RgbaHalf);
-    Graphics::Clear(values, {-2.f, 300.f, 0.5f, 1.f});
-    EXPECT_EQ(values.ReadValues()[3], Vec4(-2.f, 300.f, 0.5f, 1.f));
+    Graphics::Clear(values, {-2.f, 300.f, 0.5f, 0.25f});
+    EXPECT_EQ(values.ReadValues()[3], Vec4(-2.f, 300.f, 0.5f, 0.25f));
 }
 
 TEST_F(Textures, TheAtlasOpensAnotherPageInsteadOfOverwriting) {

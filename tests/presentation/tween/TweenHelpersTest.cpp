@@ -1,3 +1,4 @@
+#include "engine/tween/Ease.h"
 #include "engine/ui/Shadow.h"
 #include "presentation/PresentationTest.h"
 #include "presentation/tween/TweenPresets.h"
@@ -110,7 +111,7 @@ TEST_F(TweenHelpersTest, PopsAndShadowFades) {
     EXPECT_EQ(shadow.EffectColor().g, 0.f);
     // Past the target the blend is held at it, so the shadow never turns redder than red.
     Step(12);
-    ASSERT_GT(outBack(15.f / 18.f), 1.f);
+    ASSERT_GT(EvaluateEase(Ease::OutBack, 15.f / 18.f), 1.f) << "the ease overshoots then";
     EXPECT_EQ(shadow.EffectColor(), Color::Red());
     RunFor(0.45);
     EXPECT_EQ(panel.LocalScale(), Vec3(1.f));
