@@ -174,6 +174,15 @@ TEST_F(OpaqueDrawing, WhatMayShowWhatIsBehindIsBlended) {
          [&] { Show(), m_Texture->SetPixel(2, 0, Color::Clear()), m_Texture->Apply(); }, 0.5f},
         {"a colour not quite opaque", [&] { Show().SetColor(Color::White().WithAlpha(0.99f)); }, 0.5f},
         {"a texel not quite opaque", [&] { m_Texture->SetPixel(2, 0, Color::Red().WithAlpha(0.99f)), Show(); }, 0.5f},
+        // The device still holds the clear texel: only a change that is applied reaches it.
+        {"a clear texel made opaque and not yet applied",
+         [&] {
+             Show(), m_Texture->SetPixel(2, 0, Color::Clear()), m_Texture->Apply();
+             Graphics::RenderFrame();
+             m_Texture->SetPixel(2, 0, Color::Red());
+             m_Texture->SetFilter(TextureFilter::Nearest);
+         },
+         0.5f},
         {"a translucent tint", [&] { Show().SetMaterial(Assets::Load<Material>("half")); }, 0.5f},
         {"a translucent mesh after an opaque square of the same paint",
          [&] {
@@ -207,6 +216,7 @@ TEST_F(OpaqueDrawing, WhatMayShowWhatIsBehindIsBlended) {
     for (const auto& [change, make, x] : cases) {
         SCOPED_TRACE(change);
         m_Texture->SetWrap(TextureWrap::Clamp);
+        m_Texture->SetFilter(TextureFilter::Linear);
         m_Texture->Fill(Color::Red());
         make();
         Step();

@@ -86,6 +86,26 @@ TEST_F(Textures, PaintingBlendsWithinItsClipAndFloatTexturesKeepTheirRange) {
     EXPECT_EQ(values.ReadValues()[3], Vec4(-2.f, 300.f, 0.5f, 0.25f));
 }
 
+TEST_F(Textures, OpacityCountsEveryTexelThatFilteringMayReadForABox) {
+    // Eight texels in a row, clear at 1 and 6. Filtering a coordinate reads the texels on either side of it, and one
+    // more on each side allows for rounding.
+    Texture texture({8, 1}, RED);
+    texture.SetPixel(1, 0, Color::Clear());
+    texture.SetPixel(6, 0, Color::Clear());
+    texture.Apply();
+    const struct {
+        float from, to;  ///< In texels.
+        bool opaque;
+    } boxes[] = {
+        {3.5f, 4.4f, true},   // Texels 3 and 4 are read, and 2 and 5 may be.
+        {3.4f, 4.4f, false},  // From 3.4, texels 2 and 3 are read, and 1 may be.
+        {3.5f, 4.6f, false},  // To 4.6, texels 4 and 5 are read, and 6 may be.
+    };
+    for (const auto& [from, to, opaque] : boxes) {
+        EXPECT_EQ(texture.IsOpaqueWhereSampled({from / 8.f, 0.5f}, {to / 8.f, 0.5f}), opaque) << from << " to " << to;
+    }
+}
+
 TEST_F(Textures, TheAtlasOpensAnotherPageInsteadOfOverwriting) {
     std::vector<TextureRegion> regions;
     const auto colorOf = [](std::size_t i) { return Color32(i * 10, 0, 0); };
