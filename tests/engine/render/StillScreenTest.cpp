@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/RectTransform.h"
@@ -293,6 +294,17 @@ TEST_F(StillScreen, IsNotDrawnAgainUntilSomethingInItChanges) {
         {"a camera that draws a texture that one before it shows through a material",
          [] { Object("FilmingLater").SetActive(true); },
          [&] { filmChain([&] { Get<Renderer>("Shown").OwnMaterial().SetMainTexture(target); }); },
+         {},
+         10},
+        {"a camera that draws a texture that one before it shows as a sprite",
+         [] { Object("FilmingLater").SetActive(true); },
+         [&] {
+             filmChain([&] {
+                 Get<Renderer>("Shown").SetEnabled(false);
+                 Object("Shown").AddComponent<SpriteRenderer>()->SetSprite(
+                     Assets::Adopt(std::make_unique<Sprite>(target)).As<Sprite>());
+             });
+         },
          {},
          10},
         {"a shadow cast by a shadows-only caster",
