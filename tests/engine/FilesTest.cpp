@@ -10,6 +10,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -21,15 +22,7 @@ namespace fs = std::filesystem;
 
 class FilesTest : public testing::Test {
 protected:
-    FilesTest() {
-        std::string folder = fs::temp_directory_path() / "zub-files-XXXXXX";
-        EXPECT_TRUE(mkdtemp(folder.data()));
-        m_Folder = folder;
-    }
-    ~FilesTest() override {
-        Files::ObserveDisk(nullptr);
-        fs::remove_all(m_Folder);
-    }
+    ~FilesTest() override { Files::ObserveDisk(nullptr); }
 
     /// Every name in the folder, with what a read of it gives.
     std::map<std::string, std::string> Contents() const {
@@ -48,7 +41,8 @@ protected:
         return errors;
     }
 
-    fs::path m_Folder;
+    const Testing::TestFolder m_Scratch{"zub-files"};
+    const fs::path m_Folder = m_Scratch.Path();
     Log::Capture m_Log;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Component.h"
 #include "support/ChildProgram.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ using testing::HasSubstr;
 
 class ProgramTest : public testing::Test {
 protected:
-    ProgramTest() {
-        std::string folder = std::filesystem::temp_directory_path() / "zub-program-XXXXXX";
-        EXPECT_TRUE(mkdtemp(folder.data()));
-        m_Folder = folder;
-        std::filesystem::create_directories(m_Folder / "work");
-    }
-    ~ProgramTest() override { std::filesystem::remove_all(m_Folder); }
+    ProgramTest() { std::filesystem::create_directories(m_Folder / "work"); }
 
     /// A fixture scene for two frames, in the folder "work".
     Testing::ProgramEnd Run(std::vector<std::string> arguments, const std::function<void()>& environment) {
@@ -52,7 +47,8 @@ protected:
         return paths;
     }
 
-    std::filesystem::path m_Folder;
+    const Testing::TestFolder m_Scratch{"zub-program"};
+    const std::filesystem::path m_Folder = m_Scratch.Path();
 };
 
 TEST_F(ProgramTest, WithoutADataFolderItSaysSoAndWritesNothing) {

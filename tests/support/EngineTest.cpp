@@ -18,11 +18,8 @@ using namespace Engine;
 using Action = InputEvents::Pointer::Action;
 
 EngineTest::EngineTest(std::vector<RegisterFunction> modules) : m_Modules(std::move(modules)) {
-    std::string folder = std::filesystem::temp_directory_path() / "zub-test-XXXXXX";
-    if (!mkdtemp(folder.data())) throw FileError("Cannot make " + folder);
-    m_Folder = folder;
-    m_Options = {.dataFolder = m_Folder / "data",
-                 .extraAssetFolders = {m_Folder / "assets", Application::InstallFolder() / "test-assets"},
+    m_Options = {.dataFolder = m_Folder.Path() / "data",
+                 .extraAssetFolders = {m_Folder.Path() / "assets", Application::InstallFolder() / "test-assets"},
                  .language = "en",
                  .headless = true};
     std::filesystem::create_directories(m_Options.dataFolder);
@@ -30,8 +27,6 @@ EngineTest::EngineTest(std::vector<RegisterFunction> modules) : m_Modules(std::m
 
 EngineTest::~EngineTest() {
     m_Runtime.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Folder, ignored);
 }
 
 void EngineTest::TearDown() {
@@ -126,7 +121,7 @@ void EngineTest::Resize(Vec2i size, Rect safeArea) {
 }
 
 void EngineTest::WriteAsset(std::string_view name, std::string_view content) {
-    Files::Write(m_Folder / "assets" / name, content);
+    Files::Write(m_Folder.Path() / "assets" / name, content);
     Assets::Rescan();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "support/TestFolder.h"
 
 namespace Testing {
 
@@ -86,7 +87,7 @@ protected:
     Engine::Log::Capture m_Log;
 
 private:
-    std::filesystem::path m_Folder;
+    TestFolder m_Folder{"zub-test"};
     std::vector<Engine::RegisterFunction> m_Modules;
     std::unique_ptr<Engine::Runtime> m_Runtime;
 };

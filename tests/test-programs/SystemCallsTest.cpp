@@ -9,6 +9,7 @@
 #include "SystemCalls.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Files.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -19,14 +20,8 @@ namespace fs = std::filesystem;
 
 class SystemCallsTest : public testing::Test {
 protected:
-    SystemCallsTest() {
-        std::string folder = fs::temp_directory_path() / "zub-calls-XXXXXX";
-        EXPECT_TRUE(mkdtemp(folder.data()));
-        m_Folder = folder;
-    }
-    ~SystemCallsTest() override { fs::remove_all(m_Folder); }
-
-    fs::path m_Folder;
+    const Testing::TestFolder m_Scratch{"zub-calls"};
+    const fs::path m_Folder = m_Scratch.Path();
 };
 
 struct Synced {

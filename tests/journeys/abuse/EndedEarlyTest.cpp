@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 
 #include "journeys/screens/ScreensTest.h"
 
@@ -65,11 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Gifts, EndedAfterAWin,
                          [](const auto& gift) { return gift.param.won; });
 
 struct Video {
-    const char* placement;
-    PlayerData save;
-    std::vector<std::string> toTheButton;
-    bool afterALoss;
-    const char* button;
+    Testing::VideoButton button;
     PlayerData reward;  ///< Its level, keys and hints.
 };
 
@@ -77,11 +74,9 @@ class EndedOnARewardCard : public EndedEarly, public testing::WithParamInterface
 
 TEST_P(EndedOnARewardCard, KeepsTheReward) {
     const Video& video = GetParam();
-    EndAndStartAgain(video.save, [&] {
-        for (const std::string& button : video.toTheButton) Push(button);
-        if (video.afterALoss) Lose();
-        WaitForAd(AdType::RewardedVideo);
-        TapUI(video.button);
+    EndAndStartAgain(video.button.save, [&] {
+        ReachVideoButton(video.button);
+        TapUI(video.button.button);
         ASSERT_TRUE(RunUntil(IsAdOnScreen));
         ASSERT_TRUE(RunUntil([] { return Object("Rewarded/Card/Earned").ActiveSelf(); }));
     });
@@ -90,32 +85,23 @@ TEST_P(EndedOnARewardCard, KeepsTheReward) {
     EXPECT_EQ(Player().ChallengesHints, video.reward.ChallengesHints);
 }
 
-const PlayerData LEVEL_7{.Level = 7};
-const PlayerData AFTER_CHALLENGE_2{.Level = 5, .IsEligibleToChallenge = true, .LastCompletedChallengeLevel = 2};
-const std::vector<std::string> TO_CHALLENGE_2{"Column/Challenges", "Row1/Second/Completed"};
+/// The skips and helps, each with what it gives, and the keys for a lock.
+std::vector<Video> Videos() {
+    const PlayerData skipped{.Level = 8}, helped{.Level = 5, .ChallengesHints = {2}};
+    std::vector<Video> videos;
+    for (const Testing::VideoButton& button : Testing::SkipsAndHelps()) {
+        videos.push_back({button, std::string_view(button.placement).ends_with("Skip") ? skipped : helped});
+    }
+    videos.push_back({{"KeysForALock",
+                       {.Level = 5, .LastCompletedChallengeLevel = 3},
+                       {"Column/Challenges", "Row1/Fourth/Locked"},
+                       false,
+                       "GetKeys"},
+                      {.Level = 5, .Keys = 3}});
+    return videos;
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Placements, EndedOnARewardCard,
-    testing::Values(Video{"InGameSkip", LEVEL_7, {"Column/Retry"}, false, "Column/Skip", {.Level = 8}},
-                    Video{"InGameHelp",
-                          AFTER_CHALLENGE_2,
-                          TO_CHALLENGE_2,
-                          false,
-                          "Column/Skip",
-                          {.Level = 5, .ChallengesHints = {2}}},
-                    Video{"LoseSkip", LEVEL_7, {}, true, "LoseCanvas/Skip", {.Level = 8}},
-                    Video{"LoseHelp",
-                          AFTER_CHALLENGE_2,
-                          TO_CHALLENGE_2,
-                          true,
-                          "LoseCanvas/Skip",
-                          {.Level = 5, .ChallengesHints = {2}}},
-                    Video{"KeysForALock",
-                          {.Level = 5, .LastCompletedChallengeLevel = 3},
-                          {"Column/Challenges", "Row1/Fourth/Locked"},
-                          false,
-                          "GetKeys",
-                          {.Level = 5, .Keys = 3}}),
-    [](const auto& video) { return video.param.placement; });
+INSTANTIATE_TEST_SUITE_P(Placements, EndedOnARewardCard, testing::ValuesIn(Videos()),
+                         [](const auto& video) { return video.param.button.placement; });
 
 }  // namespace

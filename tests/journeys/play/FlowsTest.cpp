@@ -260,29 +260,18 @@ TEST_F(Flows, AVideoThatIsRefusedLeavesNothingWaitingAndIsNotCalledUnwatched) {
     }
 }
 
-/// A skip or a help, asked for on the in-game screen or on the lose screen.
-struct Reward {
-    const char* name;
-    PlayerData save;
-    std::vector<std::string> toTheButton;
-    bool afterALoss;
-    const char* button;
-};
-
-class VideoReward : public Flows, public testing::WithParamInterface<Reward> {};
+class VideoReward : public Flows, public testing::WithParamInterface<Testing::VideoButton> {};
 
 TEST_P(VideoReward, ChangesTheLevelAndTheScreensOnlyOnceTheVideoHasClosed) {
-    const Reward& reward = GetParam();
-    Launch(reward.save);
-    for (const std::string& button : reward.toTheButton) Push(button);
-    if (reward.afterALoss) Lose();
+    const Testing::VideoButton& video = GetParam();
+    Launch(video.save);
+    ReachVideoButton(video);
     const Ref<Level> played = Scene::FindComponent<Level>();
-    WaitForAd(AdType::RewardedVideo);
-    TapUI(reward.button);
+    TapUI(video.button);
     ASSERT_TRUE(RunUntil([] { return Object("Rewarded/Card/Earned").ActiveSelf(); }));
     RunFor(0.5);
     EXPECT_TRUE(played) << "Reloaded behind the video";
-    EXPECT_EQ(IsShown("LoseCanvas"), reward.afterALoss);
+    EXPECT_EQ(IsShown("LoseCanvas"), video.afterALoss);
 
     WatchAd();
     Step();
@@ -292,16 +281,8 @@ TEST_P(VideoReward, ChangesTheLevelAndTheScreensOnlyOnceTheVideoHasClosed) {
     EXPECT_FALSE(IsShown("LoseCanvas"));
 }
 
-const PlayerData AFTER_CHALLENGE_2{.Level = 5, .IsEligibleToChallenge = true, .LastCompletedChallengeLevel = 2};
-const std::vector<std::string> TO_CHALLENGE_2{"Column/Challenges", "Row1/Second/Completed"};
-
-INSTANTIATE_TEST_SUITE_P(Placements, VideoReward,
-                         testing::Values(Reward{"InGameSkip", {.Level = 7}, {"Column/Retry"}, false, "Column/Skip"},
-                                         Reward{"InGameHelp", AFTER_CHALLENGE_2, TO_CHALLENGE_2, false, "Column/Skip"},
-                                         Reward{"LoseSkip", {.Level = 7}, {}, true, "LoseCanvas/Skip"},
-                                         Reward{"LoseHelp", AFTER_CHALLENGE_2, TO_CHALLENGE_2, true,
-                                                "LoseCanvas/Skip"}),
-                         [](const auto& reward) { return reward.param.name; });
+INSTANTIATE_TEST_SUITE_P(Placements, VideoReward, testing::ValuesIn(Testing::SkipsAndHelps()),
+                         [](const auto& video) { return video.param.placement; });
 
 TEST_F(Flows, AKeyIsPickedUpOnceAndProgressSurvivesARestart) {
     RunEarlierLaunch([this] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Records.h"
 #include "engine/platform/Preferences.h"
@@ -17,6 +18,30 @@
 #include "support/UIAids.h"
 
 namespace Testing {
+
+/// A button that asks for a rewarded video, and the way to it from a game started with `save`.
+struct VideoButton {
+    const char* placement;  ///< A name for the case.
+    tarnwick::ZUB::Data::PlayerData save;
+    std::vector<std::string> toTheButton;  ///< The buttons pushed on the way.
+    bool afterALoss;                       ///< Whether the level is lost on the way.
+    const char* button;
+};
+
+/// The skips and the helps, on the in-game screen and on the lose screen: a normal level for a skip, and a completed
+/// challenge for a help.
+inline const std::vector<VideoButton>& SkipsAndHelps() {
+    static const tarnwick::ZUB::Data::PlayerData level7{.Level = 7},
+        afterChallenge2{.Level = 5, .IsEligibleToChallenge = true, .LastCompletedChallengeLevel = 2};
+    static const std::vector<std::string> toChallenge2{"Column/Challenges", "Row1/Second/Completed"};
+    static const std::vector<VideoButton> buttons{
+        {"InGameSkip", level7, {"Column/Retry"}, false, "Column/Skip"},
+        {"InGameHelp", afterChallenge2, toChallenge2, false, "Column/Skip"},
+        {"LoseSkip", level7, {}, true, "LoseCanvas/Skip"},
+        {"LoseHelp", afterChallenge2, toChallenge2, true, "LoseCanvas/Skip"},
+    };
+    return buttons;
+}
 
 /// The real game, driven by pointer events. A test also fails when it ends with an input lock held.
 class ScreensTest : public MobileTest {
@@ -63,6 +88,13 @@ protected:
     void Push(std::string_view path) {
         TapUI(path);
         Settle();
+    }
+
+    /// Goes from the game as entered to the button, and waits until a video is ready for it.
+    void ReachVideoButton(const VideoButton& video) {
+        for (const std::string& button : video.toTheButton) Push(button);
+        if (video.afterALoss) Lose();
+        WaitForAd(AdType::RewardedVideo);
     }
 
     /// Plays the loaded level to its end screen: by its solution, or with every piece dropped on the same spot.
