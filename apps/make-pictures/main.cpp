@@ -17,6 +17,7 @@
 #include "engine/core/Records.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PictureFile.h"
 #include "engine/scene/Scene.h"
@@ -97,8 +98,10 @@ public:
         : m_Runtime({.dataFolder = dataFolder, .size = PREVIEW_SIZE, .language = "en", .headless = true}, Modules()) {}
 
     /// In a copy of this process, so that the frames that they take leave the screenshots as they were: a skin that
-    /// no list names changes no screenshot.
+    /// no list names changes no screenshot. Before anything is drawn, since a copy of a process does not get the
+    /// threads of a GL context made before.
     void MakeSkinPreviews() {
+        if (Window::HasContext()) throw Error("The previews must be drawn before anything else");
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child == 0) std::_Exit(Guarded({}, [this] { DrawSkinPreviews(); }) ? EXIT_SUCCESS : EXIT_FAILURE);
